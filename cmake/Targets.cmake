@@ -1,0 +1,39 @@
+include(GoogleTest)
+
+set(CORVANTIS_COMMON_HEADERS
+    <algorithm> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges> <span> <string>
+    <unordered_map> <variant> <vector> <fmt/format.h>)
+
+function(corvantis_glob_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# corvantis_layer(<folder> [PUBLIC|PRIVATE <library>...]...)
+# A static library of everything in the folder, named after it: platform/sdl becomes platform_sdl.
+function(corvantis_layer folder)
+    string(REPLACE "/" "_" name ${folder})
+    corvantis_glob_sources(sources ${folder})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${CORVANTIS_COMMON_HEADERS})
+endfunction()
+
+add_custom_target(threaded_tests)
+
+# corvantis_tests(<folder> [THREADS] LINK <library>...)
+# A test program of everything in the folder. THREADS marks one that is worth running under the thread sanitizer.
+function(corvantis_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "THREADS" "" "LINK")
+    string(REPLACE "/" "_" name ${folder}_tests)
+    corvantis_glob_sources(sources ${folder})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE test_main ${ARG_LINK})
+    target_precompile_headers(${name} PRIVATE ${CORVANTIS_COMMON_HEADERS} <gmock/gmock.h>)
+    if(ARG_THREADS)
+        add_dependencies(threaded_tests ${name})
+        set(properties PROPERTIES LABELS threads)
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
+endfunction()
