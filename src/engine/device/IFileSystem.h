@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// The device's files. Callable from any thread. A failure throws an error that names the file.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    virtual bool Exists(const std::filesystem::path& file) const = 0;
+    virtual std::uintmax_t Size(const std::filesystem::path& file) const = 0;
+    virtual std::string Read(const std::filesystem::path& file) const = 0;
+
+    /// Each creates the file, and the folders on the way to it, when they are missing.
+    virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;
+    virtual void Append(const std::filesystem::path& file, std::string_view bytes) = 0;
+
+    /// Returns once the file's content, or the folder's list of names, is on the disk.
+    virtual void Flush(const std::filesystem::path& fileOrFolder) = 0;
+
+    /// Replaces `to` in one step.
+    virtual void Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+
+    /// A file that does not exist is no failure.
+    virtual void Remove(const std::filesystem::path& file) = 0;
+};
+
+/// Writes a file so that a failure or a power cut at any point leaves either its old content or the new one.
+void ReplaceFile(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes);
+
+} // namespace Engine
