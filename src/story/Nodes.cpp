@@ -1,0 +1,47 @@
+#include "story/Nodes.h"
+
+#include <fmt/format.h>
+
+namespace Corvantis::Story::Nodes {
+
+Speaker::Speaker(NodeId id, std::string value) : RecordOf(std::move(id)), Value(std::move(value)) {}
+
+Text::Text(NodeId id, std::string value) : RecordOf(std::move(id)), Value(std::move(value)) {}
+
+Hook::Hook(NodeId id, SharedList<NodePtr> body) : RecordOf(std::move(id)), Body(std::move(body)) {}
+
+Link::Link(NodeId id, Abstraction::PassageId passageId, std::optional<std::string> value, HookPtr hook)
+    : RecordOf(std::move(id)), PassageId(std::move(passageId)), Value(std::move(value)), Hook(std::move(hook)) {}
+
+Set::Set(NodeId id, Values::Variable variable, ExpressionPtr value)
+    : RecordOf(std::move(id)), Variable(std::move(variable)), Value(std::move(value)) {}
+
+Branch::Entry::Entry(ExpressionPtr condition, HookPtr hook) : Condition(std::move(condition)), Hook(std::move(hook)) {}
+
+Branch::Branch(NodeId id, SharedList<Entry> conditions, HookPtr elseHook)
+    : RecordOf(std::move(id)), Conditions(std::move(conditions)), ElseHook(std::move(elseHook)) {}
+
+Command::Command(NodeId id, std::string name, SharedList<ExpressionPtr> parameters)
+    : RecordOf(std::move(id)), Name(std::move(name)), Parameters(std::move(parameters)) {}
+
+std::shared_ptr<Command> Command::Clone() const {
+    return std::make_shared<Command>(*this);
+}
+
+Passage::Passage(PassageId id, SharedList<std::string> tags, HookPtr body, std::optional<std::string> error)
+    : Id(std::move(id)), Tags(std::move(tags)), Body(std::move(body)), Error(std::move(error)) {}
+
+Story::Localization::Localization(EntryMap entries) : Entries(std::make_shared<EntryMap>(std::move(entries))) {}
+
+Story::Story(std::string title, PassageMap passages, LocalizationMap localizationTable)
+    : Title(std::move(title)),
+      Passages(std::make_shared<PassageMap>(std::move(passages))),
+      LocalizationTable(std::make_shared<LocalizationMap>(std::move(localizationTable))) {
+    for (const auto& [id, passage] : *Passages) {
+        if (!passage.Error) continue;
+        Errors += fmt::format("{}Error on {}:\n {}", IsValid ? "" : "\n", id.Value, *passage.Error);
+        IsValid = false;
+    }
+}
+
+} // namespace Corvantis::Story::Nodes

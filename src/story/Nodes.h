@@ -1,0 +1,167 @@
+#pragma once
+
+#include "story/SharedList.h"
+#include "story/Values.h"
+
+namespace Corvantis::Story {
+inline namespace Abstraction {
+
+/// A node of a passage's body. Tell the kinds apart with `As<Nodes::Text>(node)`.
+struct INode : Record {
+    INode() = default;
+    explicit INode(NodeId id) : Id(std::move(id)) {}
+
+    NodeId Id;
+};
+
+} // namespace Abstraction
+
+namespace Nodes {
+struct Command;
+struct Hook;
+struct Story;
+} // namespace Nodes
+
+using NodePtr = std::shared_ptr<const INode>;
+using CommandPtr = std::shared_ptr<const Nodes::Command>;
+using HookPtr = std::shared_ptr<const Nodes::Hook>;
+using StoryPtr = std::shared_ptr<const Nodes::Story>;
+
+namespace Nodes {
+
+struct Speaker final : RecordOf<Speaker, INode> {
+    Speaker(NodeId id, std::string value);
+
+    std::string Value;
+
+    static constexpr std::array MemberNames{"Id", "Value"};
+    auto Members() const { return std::tie(Id, Value); }
+};
+
+struct Text final : RecordOf<Text, INode> {
+    Text(NodeId id, std::string value);
+
+    /// As written, with its variables and backslashes. The engine's LocalizedTextFor gives what is shown.
+    std::string Value;
+
+    static constexpr std::array MemberNames{"Id", "Value"};
+    auto Members() const { return std::tie(Id, Value); }
+};
+
+struct Hook final : RecordOf<Hook, INode> {
+    Hook(NodeId id, SharedList<NodePtr> body);
+
+    SharedList<NodePtr> Body;
+
+    static constexpr std::array MemberNames{"Id", "Body"};
+    auto Members() const { return std::tie(Id, Body); }
+};
+
+struct Link final : RecordOf<Link, INode> {
+    Link() = default;
+    Link(NodeId id, Abstraction::PassageId passageId, std::optional<std::string> value = {}, HookPtr hook = {});
+
+    Abstraction::PassageId PassageId;
+    /// The shown text; none when the link gives only its target.
+    std::optional<std::string> Value;
+    /// Runs when the link is chosen; null when there is none.
+    HookPtr Hook;
+
+    static constexpr std::array MemberNames{"Id", "PassageId", "Value", "Hook"};
+    auto Members() const { return std::tie(Id, PassageId, Value, Hook); }
+};
+
+struct Set final : RecordOf<Set, INode> {
+    Set(NodeId id, Values::Variable variable, ExpressionPtr value);
+
+    Values::Variable Variable;
+    ExpressionPtr Value;
+
+    static constexpr std::array MemberNames{"Id", "Variable", "Value"};
+    auto Members() const { return std::tie(Id, Variable, Value); }
+};
+
+struct Branch final : RecordOf<Branch, INode> {
+    struct Entry final : RecordOf<Entry, Record> {
+        Entry() = default;
+        Entry(ExpressionPtr condition, HookPtr hook);
+
+        ExpressionPtr Condition;
+        HookPtr Hook;
+
+        static constexpr std::array MemberNames{"Condition", "Hook"};
+        auto Members() const { return std::tie(Condition, Hook); }
+    };
+
+    Branch(NodeId id, SharedList<Entry> conditions, HookPtr elseHook);
+
+    /// The if, then each else-if.
+    SharedList<Entry> Conditions;
+    /// Null when there is no else.
+    HookPtr ElseHook;
+
+    static constexpr std::array MemberNames{"Id", "Conditions", "ElseHook"};
+    auto Members() const { return std::tie(Id, Conditions, ElseHook); }
+};
+
+/// A command as written. A loaded story holds only the typed ones derived from it, which are in Commands.h.
+struct Command : RecordOf<Command, INode> {
+    Command(NodeId id, std::string name, SharedList<ExpressionPtr> parameters);
+
+    virtual CommandPtr Parse(CommandPtr command) const { return command; }
+    /// A copy of the same concrete type.
+    virtual std::shared_ptr<Command> Clone() const;
+
+    std::string Name;
+    SharedList<ExpressionPtr> Parameters;
+
+    static constexpr std::array MemberNames{"Id", "Name", "Parameters"};
+    auto Members() const { return std::tie(Id, Name, Parameters); }
+};
+
+/// Has either a body or an error; in a valid story, always a body.
+struct Passage final : RecordOf<Passage, Record> {
+    Passage() = default;
+    Passage(PassageId id, SharedList<std::string> tags, HookPtr body, std::optional<std::string> error = {});
+
+    PassageId Id;
+    SharedList<std::string> Tags;
+    HookPtr Body;
+    std::optional<std::string> Error;
+
+    static constexpr std::array MemberNames{"Id", "Tags", "Body", "Error"};
+    auto Members() const { return std::tie(Id, Tags, Body, Error); }
+};
+
+struct Story final : RecordOf<Story, Record> {
+    /// One node's text in each locale, in the order of the table's columns.
+    struct Localization final : RecordOf<Localization, Record> {
+        using EntryMap = Base::OrderedMap<std::string, std::string>;
+
+        explicit Localization(EntryMap entries = {});
+
+        std::shared_ptr<const EntryMap> Entries;
+
+        static constexpr std::array MemberNames{"Entries"};
+        auto Members() const { return std::tie(Entries); }
+    };
+
+    using PassageMap = Base::OrderedMap<PassageId, Passage>;
+    using LocalizationMap = Base::OrderedMap<NodeId, Localization>;
+
+    Story(std::string title, PassageMap passages, LocalizationMap localizationTable);
+
+    std::string Title;
+    /// In text order. Neither map is ever null.
+    std::shared_ptr<const PassageMap> Passages;
+    std::shared_ptr<const LocalizationMap> LocalizationTable;
+    /// Whether every passage parsed. `Errors` names those that did not.
+    bool IsValid = true;
+    std::string Errors;
+
+    static constexpr std::array MemberNames{"Title", "Passages", "LocalizationTable", "IsValid", "Errors"};
+    auto Members() const { return std::tie(Title, Passages, LocalizationTable, IsValid, Errors); }
+};
+
+} // namespace Nodes
+} // namespace Corvantis::Story

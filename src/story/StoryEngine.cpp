@@ -1,0 +1,178 @@
+#include "story/StoryEngine.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Corvantis::Story {
+namespace {
+
+/// The snapshot's passage and all it has produced, with no walk and no choice under way.
+StorySnapshot CopyPosition(const StorySnapshot& snapshot) {
+    StorySnapshot copy(snapshot.PassageId, snapshot.Variables);
+    copy.Nodes = snapshot.Nodes;
+    copy.Localization = snapshot.Localization;
+    return copy;
+}
+
+ValuePtr ValueToCommit(const Nodes::Set& set, const VariableMap& variables) {
+    auto value = Evaluate<IValue>(set.Value, variables);
+    const auto* number = As<Values::Number>(value);
+    const bool isCurrency = set.Variable.Name == "$money" || set.Variable.Name == "$diamonds";
+    return isCurrency && number && number->Value < 0 ? std::make_shared<Values::Number>(0) : std::move(value);
+}
+
+void EnterBranch(const Nodes::Branch& branch, StorySnapshot& snapshot) {
+    const auto satisfied = std::ranges::find_if(branch.Conditions, [&](const Nodes::Branch::Entry& entry) {
+        return ValueOf(Evaluate<Values::Boolean>(entry.Condition, snapshot.Variables)).value_or(false);
+    });
+    if (satisfied != branch.Conditions.end())
+        snapshot.PassageEnumerator.Enter(satisfied->Hook);
+    else if (branch.ElseHook)
+        snapshot.PassageEnumerator.Enter(branch.ElseHook);
+}
+
+bool IsProduced(const NodePtr& node) {
+    return As<Nodes::Text>(node) || As<Nodes::Speaker>(node) || As<Nodes::Link>(node) || As<Nodes::Set>(node) ||
+           As<Nodes::Command>(node);
+}
+
+} // namespace
+
+StoryEngine::StoryEngine(Base::Logger<StoryEngine> logger, StoryPtr story)
+    : _logger(logger), _story(std::move(story)), _currentSnapshot(StartPassageId) {
+    auto& locales = _currentSnapshot.Localization;
+    locales.Set(std::string(OriginalLocale), {});
+    if (const auto& table = *_story->LocalizationTable; !table.empty())
+        for (const auto& [localeId, text] : *table.begin()->second.Entries) locales.Set(localeId, {});
+    Reset();
+}
+
+StorySnapshot StoryEngine::CreateSnapshot() const {
+    auto copy = CopyPosition(_currentSnapshot);
+    copy.SelectedLink = _currentSnapshot.SelectedLink;
+    return copy;
+}
+
+void StoryEngine::LoadFromSnapshot(const StorySnapshot& snapshot) {
+    const auto* passage = FindPassage(snapshot.PassageId);
+    if (!passage) return;
+
+    // A copy, since a handler may replace the caller's snapshot.
+    const auto variables = snapshot.Variables;
+    _currentSnapshot.Clear();
+    _currentSnapshot.PassageId = passage->Id;
+    _currentSnapshot.Variables = variables;
+    for (const auto& [variable, value] : variables) VariableUpdated.Emit(variable);
+    ChangePassage(passage->Id, _currentSnapshot);
+}
+
+void StoryEngine::Reset(const StorySnapshot* snapshot) {
+    const auto dropped = std::exchange(_currentSnapshot.Variables, {});
+    _currentSnapshot.Clear();
+    if (!snapshot)
+        for (const auto& [variable, value] : dropped) VariableUpdated.Emit(variable);
+    ChangePassage(StartPassageId, _currentSnapshot);
+}
+
+NodePtr StoryEngine::MoveNext(StorySnapshot* snapshot) {
+    auto& state = OrCurrent(snapshot);
+    if (auto node = Resolve(state)) {
+        ProcessNode(node, state);
+        return node;
+    }
+    if (const auto link = state.SelectedLink) ChangePassage(link->PassageId, state);
+    return nullptr;
+}
+
+void StoryEngine::MakeChoice(const Nodes::Link& link, StorySnapshot* snapshot) {
+    auto& state = OrCurrent(snapshot);
+    const auto produced = std::ranges::find_if(state.Nodes, [&](const NodePtr& node) { return *node == link; });
+    if (produced == state.Nodes.end()) {
+        _logger.Error("Link is invalid: " + link.ToString());
+        return;
+    }
+    state.SelectedLink = std::static_pointer_cast<const Nodes::Link>(*produced);
+    state.NodesCountBeforeChoice = state.Nodes.size();
+    if (!link.Hook) return;
+    state.PassageEnumerator.Clear();
+    state.PassageEnumerator.Enter(link.Hook);
+}
+
+void StoryEngine::RevertChoice(StorySnapshot* snapshot) {
+    auto& state = OrCurrent(snapshot);
+    if (!state.SelectedLink) return;
+    state.SelectedLink.reset();
+    state.PassageEnumerator.Clear();
+    for (const auto kept = state.NodesCountBeforeChoice; state.Nodes.size() > kept;) {
+        const auto dropped = std::move(state.Nodes[kept]);
+        state.Nodes.erase(state.Nodes.begin() + static_cast<std::ptrdiff_t>(kept));
+        NextNode.Emit(dropped);
+    }
+}
+
+StorySnapshot StoryEngine::Lookahead(const Nodes::Link& link, const StorySnapshot* snapshot) {
+    auto preview = CopyPosition(OrCurrent(snapshot));
+    const auto runToEnd = [&] {
+        while (MoveNext(&preview)) continue;
+    };
+    MakeChoice(link, &preview);
+    runToEnd(); // The link's hook, whose end enters the target.
+    runToEnd();
+    return preview;
+}
+
+const Nodes::Passage* StoryEngine::FindPassage(const Abstraction::PassageId& passageId) const {
+    const auto* passage = _story->Passages->Find(passageId);
+    if (!passage) _logger.Error(fmt::format("there is no passage with id '{}'", passageId.ToString()));
+    return passage;
+}
+
+void StoryEngine::ChangePassage(const Abstraction::PassageId& passageId, StorySnapshot& snapshot) {
+    const auto* passage = FindPassage(passageId);
+    if (!passage) return;
+
+    CommitSets(snapshot);
+    snapshot.Clear();
+    snapshot.PassageId = passageId;
+    for (const auto& [variable, value] : snapshot.Variables) StoreTextsOf(value.get(), snapshot);
+    snapshot.PassageEnumerator.Enter(passage->Body);
+    if (&snapshot == &_currentSnapshot) NextPassage.Emit(passageId);
+}
+
+void StoryEngine::CommitSets(StorySnapshot& snapshot) {
+    for (std::ptrdiff_t index = 0; index < std::ssize(snapshot.Nodes);) {
+        const auto position = snapshot.Nodes.begin() + index;
+        const auto set = std::dynamic_pointer_cast<const Nodes::Set>(*position);
+        if (!set) {
+            ++index;
+            continue;
+        }
+        snapshot.Variables.Set(set->Variable, ValueToCommit(*set, snapshot.Variables));
+        snapshot.Nodes.erase(position);
+        VariableUpdated.Emit(set->Variable);
+    }
+}
+
+NodePtr StoryEngine::Resolve(StorySnapshot& snapshot) {
+    while (auto node = snapshot.PassageEnumerator.Next()) {
+        if (const auto hook = std::dynamic_pointer_cast<const Nodes::Hook>(*node))
+            snapshot.PassageEnumerator.Enter(hook);
+        else if (const auto* branch = As<Nodes::Branch>(*node))
+            EnterBranch(*branch, snapshot);
+        else if (IsProduced(*node))
+            return std::move(*node);
+        else
+            _logger.Error("unkown type of node");
+    }
+    return nullptr;
+}
+
+void StoryEngine::ProcessNode(const NodePtr& node, StorySnapshot& snapshot) {
+    snapshot.Nodes.push_back(node);
+    StoreTextsOf(*node, snapshot);
+    if (const auto* set = As<Nodes::Set>(node)) VariableUpdated.Emit(set->Variable);
+    if (&snapshot == &_currentSnapshot) NextNode.Emit(node);
+}
+
+} // namespace Corvantis::Story

@@ -1,0 +1,155 @@
+#include "base/TypeName.h"
+#include "story/StoryEngine.h"
+
+#include <fmt/format.h>
+
+namespace Corvantis::Story {
+namespace {
+
+/// What the first set of the variable in the range assigns, or null when there is no such set.
+template <class Iterator>
+ExpressionPtr FindAssigned(const Values::Variable& variable, Iterator first, Iterator last) {
+    for (; first != last; ++first)
+        if (const auto* set = As<Nodes::Set>(*first); set && set->Variable.Name == variable.Name) return set->Value;
+    return nullptr;
+}
+
+ExpressionPtr FirstPending(const Values::Variable& variable, const StorySnapshot& snapshot) {
+    return FindAssigned(variable, snapshot.Nodes.begin(), snapshot.Nodes.end());
+}
+
+ExpressionPtr LastPending(const Values::Variable& variable, const StorySnapshot& snapshot) {
+    return FindAssigned(variable, snapshot.Nodes.rbegin(), snapshot.Nodes.rend());
+}
+
+bool IsNameCharacter(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+/// The first variable's name at or after `from`, as a view into the text. Empty when there is none.
+std::string_view FindVariableName(std::string_view text, std::size_t from) {
+    for (auto start = from; start < text.size(); ++start) {
+        if (text[start] != '$' && text[start] != '_') continue;
+        if (start > 0 && text[start - 1] == '\\') continue;
+        auto end = start + 1;
+        while (end < text.size() && IsNameCharacter(text[end])) ++end;
+        if (end > start + 1) return text.substr(start, end - start);
+    }
+    return {};
+}
+
+void RemoveEscapes(std::string& text) {
+    auto kept = text.find('\\');
+    if (kept == std::string::npos) return;
+    for (auto next = kept; next < text.size(); ++next) {
+        if (text[next] == '\\' && next + 1 < text.size() && text[next + 1] != '\n') ++next;
+        text[kept++] = text[next];
+    }
+    text.resize(kept);
+}
+
+} // namespace
+
+template <class T>
+auto StoryEngine::ReadVariable(const Values::Variable& variable, const ExpressionPtr& pending,
+                               const StorySnapshot& snapshot) const {
+    if (const auto value = Evaluate<T>(pending, snapshot.Variables)) return value->Value;
+
+    if (const auto* committed = snapshot.Variables.Find(variable); !committed)
+        _logger.Warning(fmt::format("trying to read variable '{}' that is unknown", variable.Name));
+    else if (const auto* value = As<T>(*committed))
+        return value->Value;
+    else
+        _logger.Warning(fmt::format("Attempt to read variable '{}' that is other type then {}", variable.Name,
+                                    Base::ShortTypeName(typeid(T))));
+    return decltype(T::Value)();
+}
+
+double StoryEngine::VariableDouble(const Values::Variable& variable, const StorySnapshot* snapshot) const {
+    const auto& state = OrCurrent(snapshot);
+    return ReadVariable<Values::Number>(variable, LastPending(variable, state), state);
+}
+
+bool StoryEngine::VariableBoolean(const Values::Variable& variable, const StorySnapshot* snapshot) const {
+    const auto& state = OrCurrent(snapshot);
+    return ReadVariable<Values::Boolean>(variable, FirstPending(variable, state), state);
+}
+
+std::string StoryEngine::VariableString(const Values::Variable& variable, std::string_view localeId,
+                                        const StorySnapshot* snapshot) const {
+    const auto& state = OrCurrent(snapshot);
+    auto value = Evaluate<IValue>(FirstPending(variable, state), state.Variables);
+    if (const auto* committed = state.Variables.Find(variable); committed && !value) value = *committed;
+
+    if (const auto* number = As<Values::Number>(value)) return Base::TextOf(number->Value);
+    if (const auto* flag = As<Values::Boolean>(value)) return Base::TextOf(flag->Value);
+    if (const auto* text = As<Values::LocalizedString>(value)) return LocalizedTextFor(text->Id, localeId, &state);
+    if (const auto* text = As<Values::String>(value)) return text->Value;
+    return "0";
+}
+
+std::string StoryEngine::LocalizedTextFor(const NodeId& nodeId, std::string_view localeId,
+                                          const StorySnapshot* snapshot) const {
+    const auto& locales = OrCurrent(snapshot).Localization;
+    const auto* texts = locales.Find(localeId);
+    if (!texts) {
+        _logger.Error(fmt::format("there is no text for target locale '{}'", localeId));
+        texts = locales.Find(OriginalLocale);
+    }
+    const auto* text = texts ? texts->Find(nodeId) : nullptr;
+    return text ? *text : "{" + nodeId.ToString() + "}";
+}
+
+std::string StoryEngine::LocalizedTextFor(const INode& node, std::string_view localeId,
+                                          const StorySnapshot* snapshot) const {
+    return LocalizedTextFor(node.Id, localeId, snapshot);
+}
+
+std::string StoryEngine::LocalizedTextFor(const Values::Variable& variable, std::string_view localeId,
+                                          const StorySnapshot* snapshot) const {
+    return VariableString(variable, localeId, snapshot);
+}
+
+void StoryEngine::StoreTextsOf(const INode& node, StorySnapshot& snapshot) const {
+    if (const auto* text = As<Nodes::Text>(node))
+        StoreTexts(node.Id, text->Value, snapshot);
+    else if (const auto* speaker = As<Nodes::Speaker>(node))
+        StoreTexts(node.Id, speaker->Value, snapshot);
+    else if (const auto* link = As<Nodes::Link>(node); link && link->Value)
+        StoreTexts(node.Id, *link->Value, snapshot);
+    else if (const auto* set = As<Nodes::Set>(node))
+        StoreTextsOf(set->Value.get(), snapshot);
+}
+
+void StoryEngine::StoreTextsOf(const IExpression* value, StorySnapshot& snapshot) const {
+    if (const auto* text = dynamic_cast<const Values::LocalizedString*>(value))
+        StoreTexts(text->Id, text->Value, snapshot);
+}
+
+void StoryEngine::StoreTexts(const NodeId& key, const std::string& ownText, StorySnapshot& snapshot) const {
+    const auto* row = _story->LocalizationTable->Find(key);
+    snapshot.Localization.ForEach([&](std::string_view localeId, StorySnapshot::TextMap& texts) {
+        const auto* translation = row ? row->Entries->Find(localeId) : nullptr;
+        if (const auto* text = localeId == OriginalLocale ? &ownText : translation)
+            texts.Set(key, PopulateText(*text, localeId, snapshot));
+    });
+}
+
+std::string StoryEngine::PopulateText(std::string_view text, std::string_view localeId,
+                                      const StorySnapshot& snapshot) const {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t copied = 0;
+    for (auto name = FindVariableName(text, 0); !name.empty(); name = FindVariableName(text, copied)) {
+        const auto start = static_cast<std::size_t>(name.data() - text.data());
+        result += text.substr(copied, start - copied);
+        const auto value = VariableString(Values::Variable(std::string(name)), localeId, &snapshot);
+        result += result.size() + value.size() <= LongestJoinedText ? std::string_view(value) : name;
+        copied = start + name.size();
+    }
+    result += text.substr(copied);
+    RemoveEscapes(result);
+    return result;
+}
+
+} // namespace Corvantis::Story
