@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Viewport.h"
+#include "platform/sdl/FrameTextures.h"
+#include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/RoundedShapes.h"
+#include "platform/sdl/TextRecipe.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// Draws frames with an SDL renderer. Shapes, pictures and text are all baked by the processor and only copied by
+/// the renderer, so every kind of renderer gives the same picture.
+class Painter final {
+public:
+    Painter(SDL_Renderer& renderer, const SdlFonts& fonts, PictureTiming timing);
+
+    /// False when the target was left as it is: it shows this frame already, or the frame is put off for a moment
+    /// because one of its pictures is still being baked.
+    bool Paint(const DrawList& frame, const Viewport& viewport);
+
+    /// For when the target has lost what was drawn on it.
+    void Invalidate() { _shownIn.reset(); }
+
+private:
+    /// A command that can be seen, in the target's pixels.
+    struct Item {
+        const DrawCommand* Command = nullptr;
+        Transform ToPixels;
+        Placement Place;
+        Rect Clip;
+    };
+
+    static std::vector<Item> VisibleItems(const DrawList& frame, const Viewport& viewport);
+    Readiness PreparePictures(const std::vector<Item>& items);
+    void DrawAll(const std::vector<Item>& items);
+    void Draw(const PictureShape& picture, const Item& item);
+    void Draw(const PanelShape& panel, const Item& item);
+    void Draw(const TextShape& text, const Item& item);
+    void DrawPanel(PanelRecipe recipe, const Placement& place, float opacity);
+
+    SDL_Renderer& _renderer;
+    const SdlFonts& _fonts;
+    PictureTextures _pictures;
+    FrameTextures<PanelRecipe> _panels;
+    FrameTextures<TextRecipe> _texts;
+
+    DrawList _shown;
+    /// None when the target must be drawn again even for the same frame.
+    std::optional<Viewport> _shownIn;
+    int _framesPutOff = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#include "platform/sdl/Texture.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+constexpr float SmallestTurn = 0.01f;
+
+struct Slice {
+    int From = 0;
+    int Length = 0;
+    int To = 0;
+    int StretchedLength = 0;
+};
+
+std::array<Slice, 3> SlicesAlong(int length, int start, int stretchedLength) {
+    if (length == stretchedLength) return {Slice{0, length, start, length}};
+    const int cap = length / 2;
+    return {{{0, cap, start, cap},
+             {cap, 1, start + cap, stretchedLength - 2 * cap},
+             {cap + 1, cap, start + stretchedLength - cap, cap}}};
+}
+
+} // namespace
+
+SDL_Rect ToSdlRect(Pixels corner, Pixels size) {
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Placement Placement::Of(const Rect& area, const Transform& toPixels) {
+    const float scaleX = glm::length(toPixels.AxisX);
+    const Vec2 scale(scaleX, scaleX > 0 ? std::abs(toPixels.Determinant()) / scaleX : 0);
+    const float degrees = glm::degrees(std::atan2(toPixels.AxisX.y, toPixels.AxisX.x));
+    return {toPixels.Apply(area.Center()), area.Size() * scale, scale, std::abs(degrees) < SmallestTurn ? 0 : degrees,
+            toPixels.Determinant() > 0};
+}
+
+Placement Placement::Part(Vec2 corner, Vec2 size) const {
+    Placement part = *this;
+    part.Center = Transform::From(Center, Degrees, {1, Mirrored ? -1 : 1}).Apply(corner + (size - Size) / 2.f);
+    part.Size = size;
+    return part;
+}
+
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
+    : _renderer(&renderer),
+      _texture(Own(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.Size().x,
+                                     bitmap.Size().y),
+                   "A texture cannot be made")),
+      _size(bitmap.Size()),
+      _isOpaque(std::ranges::all_of(bitmap.All(), [](Pixel pixel) { return pixel.A == 255; })) {
+    SDL_UpdateTexture(_texture.get(), nullptr, bitmap.All().data(), bitmap.BytesPerRow());
+}
+
+void Texture::Draw(const Rect& part, const Placement& place, Color tint) const {
+    const Pixels partSize = glm::clamp(Rounded(part.Size()), Pixels(1), _size);
+    const SDL_Rect from = ToSdlRect(glm::clamp(Rounded(part.Min), Pixels(0), _size - partSize), partSize);
+    Prepare(tint, SDL_ScaleModeLinear);
+
+    if (place.IsUpright()) {
+        const SDL_Rect to = ToSdlRect(Rounded(place.Corner()), Rounded(place.Size));
+        SDL_RenderCopy(_renderer, _texture.get(), &from, &to);
+        return;
+    }
+    const Vec2 size(Rounded(place.Size));
+    const SDL_FRect to{place.Center.x - size.x / 2, place.Center.y - size.y / 2, size.x, size.y};
+    SDL_RenderCopyExF(_renderer, _texture.get(), &from, &to, place.Degrees, nullptr,
+                      place.Mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void Texture::DrawStretched(Pixels corner, Pixels size, Color tint) const {
+    Prepare(tint, SDL_ScaleModeNearest);
+    for (const Slice& row : SlicesAlong(_size.y, corner.y, size.y)) {
+        for (const Slice& column : SlicesAlong(_size.x, corner.x, size.x)) {
+            const SDL_Rect from{column.From, row.From, column.Length, row.Length};
+            const SDL_Rect to{column.To, row.To, column.StretchedLength, row.StretchedLength};
+            if (!SDL_RectEmpty(&to)) SDL_RenderCopy(_renderer, _texture.get(), &from, &to);
+        }
+    }
+}
+
+void Texture::Prepare(Color tint, SDL_ScaleMode scaleMode) const {
+    const Pixel factor = Pixel::From(tint);
+    SDL_SetTextureColorMod(_texture.get(), factor.R, factor.G, factor.B);
+    SDL_SetTextureAlphaMod(_texture.get(), factor.A);
+    SDL_SetTextureBlendMode(_texture.get(), _isOpaque && factor.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture.get(), scaleMode);
+}
+
+} // namespace Engine
