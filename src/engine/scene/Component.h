@@ -11,7 +11,7 @@ namespace Engine {
 
 class FrameLoop;
 class Node;
-class Painter;
+class Brush;
 class Scope;
 struct Traits;
 
@@ -73,7 +73,7 @@ protected:
     virtual void Influence(Traits& /*traits*/) const {}
     /// Draws the node and its children that much larger about their middle, without moving where they take taps.
     virtual float DrawnScale() const { return 1; }
-    virtual void OnDraw(const Painter& /*painter*/) const {}
+    virtual void OnDraw(const Brush& /*brush*/) const {}
 
 private:
     friend class Node;

@@ -2,7 +2,7 @@
 
 #include "engine/async/Failure.h"
 #include "engine/async/FrameLoop.h"
-#include "engine/scene/Painter.h"
+#include "engine/scene/Brush.h"
 
 #include <algorithm>
 #include <ranges>
@@ -125,9 +125,9 @@ void Scene::Paint(const Node& node, const Surroundings& parent) {
     for (const auto& component : node._components) {
         if (const float scale = component->DrawnScale(); scale != 1) here.ScaleAboutMiddle(scale);
     }
-    const Painter painter(_frame, here.Area, here.ToCanvas, here.Inherited, here.Clip);
+    const Brush brush(_frame, here.Area, here.ToCanvas, here.Inherited, here.Clip);
     for (const auto& component : node._components) {
-        if (component->_running) component->OnDraw(painter);
+        if (component->_running) component->OnDraw(brush);
     }
     if (node._clipsChildren) here.ClipToArea();
     for (const auto& child : node._children) Paint(*child, here);

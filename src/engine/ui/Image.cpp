@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/Brush.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Painter.h"
 
 namespace Engine {
 namespace {
@@ -14,14 +14,14 @@ Rect Inscribed(Vec2 shape, const Rect& bounds, Vec2 alignment) {
 
 } // namespace
 
-void Image::OnDraw(const Painter& painter) const {
-    Rect area = painter.Area();
+void Image::OnDraw(const Brush& brush) const {
+    Rect area = brush.Area();
     if (!_picture || IsBlank() || area.IsEmpty()) return;
 
     Rect source{{0, 0}, {1, 1}};
     if (_fit == ImageFit::Contain) area = Inscribed(_picture.Size(), area, Owner().Pivot);
     if (_fit == ImageFit::Cover) source = Inscribed(area.Size() / _picture.Size(), source, Owner().Pivot);
-    painter.Draw(PictureShape{_picture, Tint(), FilledPart(source), _cornerRadius}, FilledPart(area));
+    brush.Draw(PictureShape{_picture, Tint(), FilledPart(source), _cornerRadius}, FilledPart(area));
 }
 
 } // namespace Engine

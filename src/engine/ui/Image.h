@@ -23,7 +23,7 @@ public:
     void SetCornerRadius(float radius) { _cornerRadius = radius; }
 
 private:
-    void OnDraw(const Painter& painter) const override;
+    void OnDraw(const Brush& brush) const override;
 
     Sprite _picture;
     ImageFit _fit;

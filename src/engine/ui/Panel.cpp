@@ -1,12 +1,12 @@
 #include "engine/ui/Panel.h"
 
-#include "engine/scene/Painter.h"
+#include "engine/scene/Brush.h"
 
 namespace Engine {
 
-void Panel::OnDraw(const Painter& painter) const {
-    if (IsBlank() || painter.Area().IsEmpty()) return;
-    painter.Draw(Tinted(_shape, Tint()), FilledPart(painter.Area()));
+void Panel::OnDraw(const Brush& brush) const {
+    if (IsBlank() || brush.Area().IsEmpty()) return;
+    brush.Draw(Tinted(_shape, Tint()), FilledPart(brush.Area()));
 }
 
 } // namespace Engine

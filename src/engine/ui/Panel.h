@@ -16,7 +16,7 @@ public:
     void SetShape(const PanelShape& shape) { _shape = shape; }
 
 private:
-    void OnDraw(const Painter& painter) const override;
+    void OnDraw(const Brush& brush) const override;
 
     PanelShape _shape;
 };

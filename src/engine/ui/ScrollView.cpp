@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include "engine/scene/Brush.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Painter.h"
 #include "engine/ui/Glide.h"
 
 #include <algorithm>
@@ -61,13 +61,13 @@ void ScrollView::OnUpdate(Seconds deltaTime) {
     }
 }
 
-void ScrollView::OnDraw(const Painter& painter) const {
+void ScrollView::OnDraw(const Brush& brush) const {
     if (_options.Indicator.A <= 0 || !CanScroll(Y)) return;
-    const Rect& area = painter.Area();
+    const Rect& area = brush.Area();
     const float length = area.Height() * area.Height() / ContentBounds().Height();
     const float bottom = area.Min.y + (area.Height() - length) * std::clamp(NormalizedPosition().y, 0.f, 1.f);
-    painter.Draw(PanelShape{.Fill = _options.Indicator, .CornerRadius = IndicatorWidth / 2},
-                 Rect::FromSize({area.Max.x - IndicatorWidth, bottom}, {IndicatorWidth, length}));
+    brush.Draw(PanelShape{.Fill = _options.Indicator, .CornerRadius = IndicatorWidth / 2},
+               Rect::FromSize({area.Max.x - IndicatorWidth, bottom}, {IndicatorWidth, length}));
 }
 
 bool ScrollView::HandlesDrag(Vec2 direction) const {

@@ -42,7 +42,7 @@ private:
     void OnCreated() override;
     void OnDisabled() override { _velocity = {0, 0}; }
     void OnUpdate(Seconds deltaTime) override;
-    void OnDraw(const Painter& painter) const override;
+    void OnDraw(const Brush& brush) const override;
 
     bool HandlesDrag(Vec2 direction) const override;
     void OnDragStarted() override;

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/scene/Painter.h"
+#include "engine/scene/Brush.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
@@ -26,9 +26,9 @@ std::optional<float> Text::MeasureHeight(float width) const {
     return std::ceil(LayOut(_measured, {width, TextLayout::Unbounded})->Size().y);
 }
 
-void Text::OnDraw(const Painter& painter) const {
+void Text::OnDraw(const Brush& brush) const {
     if (_content.empty() || Alpha() <= 0 || _visibleCharacters == 0) return;
-    painter.Draw(TextShape{DrawnLayout(painter.Area().Size()), Tint(), _visibleCharacters}, painter.Area());
+    brush.Draw(TextShape{DrawnLayout(brush.Area().Size()), Tint(), _visibleCharacters}, brush.Area());
 }
 
 const SharedTextLayout& Text::DrawnLayout(Vec2 size) const {

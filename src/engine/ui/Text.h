@@ -39,7 +39,7 @@ private:
 
     std::optional<float> MeasureWidth() const override;
     std::optional<float> MeasureHeight(float width) const override;
-    void OnDraw(const Painter& painter) const override;
+    void OnDraw(const Brush& brush) const override;
 
     const SharedTextLayout& DrawnLayout(Vec2 size) const;
     const SharedTextLayout& LayOut(CachedLayout& cache, Vec2 box) const;

@@ -8,11 +8,11 @@ namespace Engine {
 PanelShape Tinted(PanelShape panel, const Color& tint);
 
 /// Adds one node's shapes to a frame, placed, faded, tinted and clipped as the node is.
-class Painter final {
+class Brush final {
 public:
     using Shape = decltype(DrawCommand::Shape);
 
-    Painter(DrawList& frame, Rect area, Transform toCanvas, Traits traits, std::optional<Rect> clip)
+    Brush(DrawList& frame, Rect area, Transform toCanvas, Traits traits, std::optional<Rect> clip)
         : _frame(frame), _area(area), _toCanvas(toCanvas), _traits(traits), _clip(clip) {}
 
     /// The node's rectangle, in its own space.

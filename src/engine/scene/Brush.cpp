@@ -1,4 +1,4 @@
-#include "engine/scene/Painter.h"
+#include "engine/scene/Brush.h"
 
 namespace Engine {
 namespace {
@@ -26,7 +26,7 @@ PanelShape Tinted(PanelShape panel, const Color& tint) {
     return panel;
 }
 
-void Painter::Draw(Shape shape, const Rect& area, const Transform& toNode) const {
+void Brush::Draw(Shape shape, const Rect& area, const Transform& toNode) const {
     std::visit([this](auto& concrete) { Apply(_traits, concrete); }, shape);
     _frame.push_back({std::move(shape), area, _toCanvas * toNode, _traits.Opacity, _clip});
 }
