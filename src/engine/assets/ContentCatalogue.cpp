@@ -1,0 +1,51 @@
+#include "engine/assets/ContentCatalogue.h"
+
+#include "engine/assets/PictureSize.h"
+#include "engine/device/IFileSystem.h"
+#include "engine/json/JsonReader.h"
+#include "engine/skeleton/SkeletonData.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+ContentCatalogue::ContentCatalogue(const IFileSystem& files, const std::filesystem::path& contentFolder)
+    : _files(files) {
+    for (const auto& [key, entry] : JsonReader::ReadFile(files, contentFolder / "catalogue.json").Members()) {
+        const auto path = std::filesystem::path(entry.As<std::string>()).lexically_normal();
+        if (path.empty() || path.has_root_path() || *path.begin() == "..")
+            entry.Fail("must be a file inside the content folder");
+        _paths.emplace(key, contentFolder / path);
+    }
+}
+
+template <class T, class Read>
+T ContentCatalogue::Load(ByKey<T>& loaded, std::string_view key, Read read) const {
+    if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
+
+    const auto path = _paths.find(key);
+    if (path == _paths.end()) throw ContentError(fmt::format("The content catalogue has no key '{}'", key));
+    try {
+        return loaded.emplace(key, read(path->second)).first->second;
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("'{}' cannot be loaded: {}", key, error.what()));
+    }
+}
+
+Sprite ContentCatalogue::LoadSprite(std::string_view key) const {
+    return Load(_sprites, key, [&](const std::filesystem::path& file) {
+        std::string bytes = _files.Read(file);
+        const auto size = ReadPictureSize(bytes);
+        if (!size) throw ContentError(file.string() + " is not a whole SVG, PNG or JPEG picture");
+        return Sprite(std::string(key), *size, std::move(bytes));
+    });
+}
+
+std::shared_ptr<const SkeletonData> ContentCatalogue::LoadSkeleton(std::string_view key) const {
+    return Load(_skeletons, key, [this](const std::filesystem::path& file) {
+        const auto loadSprite = [this](std::string_view picture) { return LoadSprite(picture); };
+        return std::make_shared<const SkeletonData>(SkeletonData::Read(JsonReader::ReadFile(_files, file), loadSprite));
+    });
+}
+
+} // namespace Engine

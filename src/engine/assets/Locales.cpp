@@ -1,0 +1,83 @@
+#include "engine/assets/Locales.h"
+
+#include "base/Log.h"
+#include "base/Unicode.h"
+#include "engine/json/JsonReader.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view English = "en";
+
+Locale ReadLocale(const IFileSystem& files, const std::filesystem::path& folder, const JsonReader& listed) {
+    Locale locale{.Code = listed.As<std::string>()};
+    if (locale.Code.find_first_of("/\\") != std::string::npos) listed.Fail("must be a locale code");
+
+    const JsonReader json = JsonReader::ReadFile(files, folder / (locale.Code + ".json"));
+    locale.DisplayName = json.Get<std::string>("name");
+    json.Populate("pictures", locale.Pictures);
+    json.Populate("tables", locale.Tables);
+    return locale;
+}
+
+std::string_view LanguageOf(std::string_view code) {
+    return code.substr(0, code.find_first_of("-_"));
+}
+
+} // namespace
+
+const std::string& Locale::PictureKey(std::string_view name) const {
+    const auto picture = Pictures.find(name);
+    if (picture == Pictures.end()) throw std::out_of_range(fmt::format("Locale '{}' has no picture '{}'", Code, name));
+    return picture->second;
+}
+
+Locales::Locales(const IFileSystem& files, const std::filesystem::path& contentFolder,
+                 std::vector<std::string> preferredCodes)
+    : _files(files), _folder(contentFolder / "locales"), _preferredCodes(std::move(preferredCodes)) {}
+
+Task<> Locales::InitializeAsync() {
+    if (!_available.empty()) co_return;
+
+    std::vector<Locale> locales;
+    for (const JsonReader& listed : JsonReader::ReadFile(_files, _folder / "locales.json").Elements())
+        locales.push_back(ReadLocale(_files, _folder, listed));
+    _available = std::move(locales);
+    if (const Locale* start = StartLocale()) Select(*start);
+}
+
+const Locale* Locales::Find(std::string_view code) const {
+    const auto found = std::ranges::find(_available, code, &Locale::Code);
+    return found != _available.end() ? &*found : nullptr;
+}
+
+void Locales::Select(const Locale& locale) {
+    const Locale* own = Find(locale.Code);
+    if (!own) throw std::invalid_argument(fmt::format("Locale '{}' is not available", locale.Code));
+    if (std::exchange(_selected, own) != own) _selectedChanged.Emit(*own);
+}
+
+std::string Locales::Text(std::string_view table, std::string_view entry) const {
+    if (!_selected) return {};
+    if (const auto texts = _selected->Tables.find(table); texts != _selected->Tables.end())
+        if (const auto text = texts->second.find(entry); text != texts->second.end()) return text->second;
+
+    Base::Log::Error("Locale '{}' has no entry '{}' in table '{}'", _selected->Code, entry, table);
+    return std::string(entry);
+}
+
+const Locale* Locales::StartLocale() const {
+    for (const std::string& code : _preferredCodes) {
+        if (const Locale* exact = Find(code)) return exact;
+        for (const Locale& locale : _available)
+            if (Base::EqualsIgnoreCase(LanguageOf(locale.Code), LanguageOf(code))) return &locale;
+    }
+    if (const Locale* english = Find(English)) return english;
+    return _available.empty() ? nullptr : &_available.front();
+}
+
+} // namespace Engine

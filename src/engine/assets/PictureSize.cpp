@@ -1,0 +1,83 @@
+#include "engine/assets/PictureSize.h"
+
+#include "base/NumberText.h"
+#include "base/Unicode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace Engine {
+namespace {
+
+constexpr float LongestSide = 8192;
+constexpr auto NotFound = std::string_view::npos;
+
+/// Zero when the file is too short.
+std::uint32_t BigEndian(std::string_view file, std::size_t offset, std::size_t length) {
+    if (offset + length > file.size()) return 0;
+    std::uint32_t number = 0;
+    for (const char byte : file.substr(offset, length)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+Vec2 PngSize(std::string_view file) {
+    return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
+}
+
+Vec2 JpegSize(std::string_view file) {
+    for (std::size_t segment = 2; BigEndian(file, segment, 1) == 0xFF; segment += 2 + BigEndian(file, segment + 2, 2)) {
+        const std::uint32_t marker = BigEndian(file, segment + 1, 1);
+        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
+        if (startsFrame) return {BigEndian(file, segment + 7, 2), BigEndian(file, segment + 5, 2)};
+    }
+    return {0, 0};
+}
+
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name, 1); at != NotFound; at = tag.find(name, at + 1)) {
+        const std::string_view rest = Base::TrimStart(tag.substr(at + name.size()));
+        if (!Base::IsBlank(tag.substr(at - 1, 1)) || !rest.starts_with('=')) continue;
+        const std::string_view quoted = Base::TrimStart(rest.substr(1));
+        if (!quoted.empty()) return quoted.substr(1, quoted.find(quoted.front(), 1) - 1);
+    }
+    return {};
+}
+
+/// Zero for what is not a plain length.
+float Length(std::string_view text) {
+    if (text.ends_with("px")) text.remove_suffix(2);
+    return static_cast<float>(std::clamp(Base::ParseNumber(text).value_or(0), -1e9, 1e9));
+}
+
+Vec2 ViewBoxSize(std::string_view box) {
+    constexpr std::string_view separators = ", \t\r\n";
+    std::vector<float> numbers;
+    for (std::size_t start = box.find_first_not_of(separators); start != NotFound;) {
+        const std::size_t end = box.find_first_of(separators, start);
+        numbers.push_back(Length(box.substr(start, end - start)));
+        start = box.find_first_not_of(separators, end);
+    }
+    return numbers.size() == 4 ? Vec2(numbers[2], numbers[3]) : Vec2(0);
+}
+
+Vec2 SvgSize(std::string_view file) {
+    const std::size_t start = file.find("<svg");
+    if (start == NotFound || file.find("</svg>", start) == NotFound) return {0, 0};
+
+    const std::string_view tag = file.substr(start, file.find('>', start) - start);
+    const Vec2 size(Length(Attribute(tag, "width")), Length(Attribute(tag, "height")));
+    return size.x > 0 && size.y > 0 ? size : ViewBoxSize(Attribute(tag, "viewBox"));
+}
+
+} // namespace
+
+std::optional<Vec2> ReadPictureSize(std::string_view file) {
+    const Vec2 size = file.starts_with("\x89PNG")    ? PngSize(file)
+                      : file.starts_with("\xFF\xD8") ? JpegSize(file)
+                                                     : SvgSize(file);
+    if (size.x >= 1 && size.y >= 1 && size.x <= LongestSide && size.y <= LongestSide) return size;
+    return std::nullopt;
+}
+
+} // namespace Engine
