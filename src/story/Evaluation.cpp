@@ -27,7 +27,7 @@ ValuePtr MakeValue(bool flag) {
 }
 
 ValuePtr MakeValue(std::string text) {
-    return text.size() <= LongestJoinedText ? std::make_shared<String>(std::move(text)) : nullptr;
+    return std::make_shared<String>(std::move(text));
 }
 
 double TruncatedRemainder(double left, double right) {

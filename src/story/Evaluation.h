@@ -4,9 +4,6 @@
 
 namespace Corvantis::Story {
 
-/// The most bytes that a story may join into one text. A script that keeps doubling one would exhaust memory.
-inline constexpr std::size_t LongestJoinedText = 1 << 20;
-
 /// What an expression can be evaluated as. IValue is any of the other three.
 template <class T>
 concept ValueType = std::same_as<T, Values::Number> || std::same_as<T, Values::String> ||

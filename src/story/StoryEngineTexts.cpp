@@ -6,6 +6,10 @@
 namespace Corvantis::Story {
 namespace {
 
+// Localized strings that each name the last one twice double in size, which would soon exhaust memory.
+// A variable that would take a text past this many bytes shows as its name.
+constexpr std::size_t LongestFilledText = 64 * 1024;
+
 /// What the first set of the variable in the range assigns, or null when there is no such set.
 template <class Iterator>
 ExpressionPtr FindAssigned(const Values::Variable& variable, Iterator first, Iterator last) {
@@ -144,7 +148,7 @@ std::string StoryEngine::PopulateText(std::string_view text, std::string_view lo
         const auto start = static_cast<std::size_t>(name.data() - text.data());
         result += text.substr(copied, start - copied);
         const auto value = VariableString(Values::Variable(std::string(name)), localeId, &snapshot);
-        result += result.size() + value.size() <= LongestJoinedText ? std::string_view(value) : name;
+        result += result.size() + value.size() <= LongestFilledText ? std::string_view(value) : name;
         copied = start + name.size();
     }
     result += text.substr(copied);

@@ -1,0 +1,203 @@
+#include "story/grammar/PassageBody.h"
+
+#include "base/Errors.h"
+#include "story/grammar/Expression.h"
+#include "story/grammar/Tokens.h"
+
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+namespace Corvantis::Story::Grammar {
+namespace {
+
+/// How many nodes of each kind have been given an id.
+struct NodeCounts {
+    std::int32_t Texts = 0, Speakers = 0, Links = 0, Commands = 0, Hooks = 0, Sets = 0, Branches = 0;
+};
+
+/// One function for each rule. A rule that does not start at the position gives null and takes nothing.
+class BodyParser {
+public:
+    BodyParser(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers)
+        : _scanner(body), _passageId(passageId), _commandParsers(commandParsers) {}
+
+    HookPtr Body() {
+        auto body = Blocks(0);
+        if (!_scanner.AtEnd()) _scanner.Fail("text, command name, \"[\" or the end of the passage");
+        return body;
+    }
+
+private:
+    HookPtr Blocks(int depth) {
+        auto id = NextId("hook", _counts.Hooks);
+        std::vector<NodePtr> blocks;
+        while (auto block = BlockToken(depth)) {
+            blocks.push_back(std::move(block));
+            _scanner.SkipWhiteSpace();
+        }
+        return std::make_shared<Nodes::Hook>(std::move(id), std::move(blocks));
+    }
+
+    NodePtr BlockToken(int depth) {
+        if (_scanner.At("[[")) return LinkToken(depth);
+        if (_scanner.At('[')) return HookOrSpeaker(depth);
+        if (_scanner.TakeCommandOpener("set")) return SetToken();
+        if (_scanner.TakeCommandOpener("if")) return BranchToken(depth);
+        if (_scanner.AtCommandOpener())
+            return CommandToken(_scanner, NextId("command", _counts.Commands), _commandParsers);
+        if (auto speaker = SpeakerToken()) return speaker;
+        return TextToken();
+    }
+
+    /// A bracket that opens no hook may still begin a speaker's name. If not, the hook's error is the one to mend.
+    NodePtr HookOrSpeaker(int depth) {
+        if (auto hook = TryHook(depth)) return hook;
+        if (auto speaker = SpeakerToken()) return speaker;
+        throw _failedHooks.at(_scanner.Position());
+    }
+
+    HookPtr ExpectHook(int depth) {
+        if (_scanner.At("[[")) _scanner.Fail("a hook", "a hook that begins with a link needs a blank after its \"[\"");
+        if (!_scanner.At('[')) _scanner.Fail("the \"[\" of a hook");
+        if (auto hook = TryHook(depth)) return hook;
+        throw _failedHooks.at(_scanner.Position());
+    }
+
+    HookPtr TryHook(int depth) {
+        const auto start = _scanner.Position();
+        if (!_scanner.At('[') || _scanner.At("[[") || _failedHooks.contains(start)) return nullptr;
+        const auto counts = _counts;
+        try {
+            return HookToken(depth + 1);
+        } catch (const SyntaxError& error) {
+            if (error.IsFinal) throw;
+            _failedHooks.emplace(start, error);
+            _counts = counts;
+            _scanner.MoveTo(start);
+            return nullptr;
+        }
+    }
+
+    HookPtr HookToken(int depth) {
+        const auto start = _scanner.Position();
+        _scanner.CheckDepth(depth, "the hooks are");
+        _scanner.ExpectToken("[");
+        auto hook = Blocks(depth);
+        if (_scanner.TakeToken("]")) return hook;
+        SyntaxError unclosed(_scanner.Position(), "\"]\"");
+        unclosed.OpenHook = start;
+        throw unclosed;
+    }
+
+    NodePtr LinkToken(int depth) {
+        auto id = NextId("link", _counts.Links);
+        _scanner.ExpectToken("[[");
+        const auto label = _scanner.TakeEscapedUntil(
+            [&] { return _scanner.At('|') || _scanner.At(']') || _scanner.At("->") || _scanner.At("<-"); });
+        if (label.empty()) _scanner.Fail("text");
+        const bool pointsLeft = _scanner.TakeToken("<-");
+        const bool pointsRight = !pointsLeft && (_scanner.TakeToken("|") || _scanner.TakeToken("->"));
+        const auto tail = _scanner.TakeEscapedUntil([&] { return _scanner.At(']'); });
+        _scanner.ExpectToken("]]");
+
+        std::optional<std::string> shown;
+        if (pointsLeft || pointsRight) {
+            if (tail.empty())
+                throw Base::InvalidOperation(
+                    fmt::format("The link '{}' in '{}' has nothing after its separator.", label, _passageId.Value));
+            shown = Unescape(pointsLeft ? tail : label);
+        }
+        SkipClickClause();
+        return std::make_shared<Nodes::Link>(std::move(id), PassageId{Unescape(pointsRight ? tail : label)},
+                                             std::move(shown), TryHook(depth));
+    }
+
+    void SkipClickClause() {
+        auto ahead = _scanner;
+        if (!ahead.TakeCommandOpener("click") || !ahead.Take("\"")) return;
+        ahead.TakeEscapedUntil([&] { return ahead.At('"'); });
+        if (ahead.TakeToken("\"") && ahead.TakeToken(")")) _scanner = ahead;
+    }
+
+    NodePtr SetToken() {
+        auto id = NextId("set", _counts.Sets);
+        auto variable = VariableToken(_scanner);
+        if (!variable) _scanner.Fail("variable");
+        _scanner.SkipWhiteSpace();
+        _scanner.ExpectToken("to");
+        auto value = ExpressionToken(_scanner);
+        _scanner.Expect(")");
+        // The set's id is the key of the row that translates its text.
+        if (const auto* text = As<Values::LocalizedString>(value))
+            value = std::make_shared<Values::LocalizedString>(text->Value, id);
+        return std::make_shared<Nodes::Set>(std::move(id), std::move(*variable), std::move(value));
+    }
+
+    NodePtr BranchToken(int depth) {
+        auto id = NextId("branch", _counts.Branches);
+        std::vector<Nodes::Branch::Entry> entries;
+        do entries.push_back(BranchEntry(depth));
+        while (_scanner.TakeCommandOpener("else-if"));
+
+        HookPtr elseHook;
+        if (_scanner.TakeCommandOpener("else")) {
+            _scanner.ExpectToken(")");
+            elseHook = ExpectHook(depth);
+        }
+        return std::make_shared<Nodes::Branch>(std::move(id), std::move(entries), std::move(elseHook));
+    }
+
+    Nodes::Branch::Entry BranchEntry(int depth) {
+        auto condition = ExpressionToken(_scanner);
+        if (!As<IBoolean>(condition)) _scanner.Fail("a comparison", "if condition should be of boolean type");
+        _scanner.ExpectToken(")");
+        return {std::move(condition), ExpectHook(depth)};
+    }
+
+    NodePtr SpeakerToken() {
+        if (IsWithinRunThatNamedNobody()) return nullptr;
+        auto ahead = _scanner;
+        const auto name = ahead.TakeEscapedUntil([&] {
+            return ahead.At('\n') || ahead.At(']') || ahead.At("::") || ahead.At("[[") || ahead.AtCommandOpener();
+        });
+        if (name.empty() || !ahead.Take("::")) {
+            _namelessRun = {_scanner.Position(), ahead.Position()};
+            return nullptr;
+        }
+        _scanner = ahead;
+        return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), Unescape(name));
+    }
+
+    /// A run from here would end where that one did, unless a backslash puts the two out of step.
+    bool IsWithinRunThatNamedNobody() const {
+        const auto [start, end] = _namelessRun;
+        return _scanner.Position() > start && _scanner.Position() < end && !_scanner.Since(start).ends_with('\\');
+    }
+
+    NodePtr TextToken() {
+        const auto text =
+            _scanner.TakeUntil([&] { return _scanner.At('[') || _scanner.At(']') || _scanner.AtCommandOpener(); });
+        if (text.empty()) return nullptr;
+        return std::make_shared<Nodes::Text>(NextId("text", _counts.Texts), std::string(text));
+    }
+
+    NodeId NextId(std::string_view kind, std::int32_t& count) const { return {_passageId, std::string(kind), ++count}; }
+
+    Scanner _scanner;
+    const PassageId& _passageId;
+    const CommandParserMap& _commandParsers;
+    NodeCounts _counts;
+    /// By position. Several rules try a hook at the same place, which would take exponential time if each parsed it.
+    std::unordered_map<std::size_t, SyntaxError> _failedHooks;
+    /// The last stretch searched in vain for a speaker, which a long line would otherwise search once for each block.
+    std::pair<std::size_t, std::size_t> _namelessRun;
+};
+
+} // namespace
+
+HookPtr ParseBody(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers) {
+    return BodyParser(body, passageId, commandParsers).Body();
+}
+
+} // namespace Corvantis::Story::Grammar

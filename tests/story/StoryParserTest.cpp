@@ -1,0 +1,136 @@
+#include "base/Errors.h"
+#include "story/Scripts.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace Corvantis::Story {
+namespace {
+
+using namespace Testing;
+using namespace testing;
+
+std::vector<std::string> PassageNames(const Nodes::Story& story) {
+    std::vector<std::string> names;
+    for (const auto& [id, passage] : *story.Passages) names.push_back(id.Value);
+    return names;
+}
+
+std::string FirstText(const Nodes::Story& story, const std::string& passage) {
+    return OfType<Nodes::Text>(story.Passages->At({passage}).Body->Body).at(0).Value;
+}
+
+void CollectIds(const NodePtr& node, std::string& ids) {
+    if (!node) return;
+    ids += fmt::format("{}{} ", node->Id.NodeName, node->Id.Index);
+    if (const auto* link = As<Nodes::Link>(node)) CollectIds(link->Hook, ids);
+    if (const auto* hook = As<Nodes::Hook>(node))
+        for (const auto& child : hook->Body) CollectIds(child, ids);
+    if (const auto* branch = As<Nodes::Branch>(node)) {
+        for (const auto& entry : branch->Conditions) CollectIds(entry.Hook, ids);
+        CollectIds(branch->ElseHook, ids);
+    }
+}
+
+TEST(StoryParser, CutsPassagesAtHeadersAndKeepsTechnicalOnesOut) {
+    const auto story = LoadScript(":: StoryTitle\r\n  The Tower \r\n\r\n"
+                                  ":: StoryData\r\n{[\r\n"
+                                  "::Old  Gate [ hire a\\ b] {\"position\":\"1,2\"}\r\none\r\n ::two\xFF\r\n"
+                                  ":: Empty {} [late]\r\n"
+                                  ":: Last");
+
+    EXPECT_TRUE(story->IsValid);
+    EXPECT_EQ(story->Errors, "");
+    EXPECT_EQ(story->Title, "The Tower");
+    EXPECT_THAT(PassageNames(*story), ElementsAre("Old  Gate", "Empty", "Last"));
+    EXPECT_THAT(story->Passages->At({"Old  Gate"}).Tags, ElementsAre("hire", "a b"));
+    EXPECT_EQ(FirstText(*story, "Old  Gate"), "one\r\n ::two\uFFFD");
+    EXPECT_THAT(story->Passages->At({"Empty"}).Tags, IsEmpty());
+    EXPECT_THAT(story->Passages->At({"Empty"}).Body->Body, IsEmpty());
+    EXPECT_EQ(LoadScript(":: Start")->Title, "unknown");
+}
+
+TEST(StoryParser, KeepsTextOrderAcrossThreadsAndTheLaterOfTwoNamesakes) {
+    std::string script = ":: Twin\n]\n";
+    std::vector<std::string> names;
+    for (int number = 0; number < 500; ++number) {
+        names.push_back(std::to_string(number));
+        script += fmt::format(":: {0} [t]\n{0}(timer: 1){1}\n", number, number % 400 == 7 ? "(oops:)" : "");
+    }
+    names.emplace_back("Twin");
+
+    const auto story = LoadScript(script + ":: Twin\nlater");
+
+    EXPECT_EQ(PassageNames(*story), names);
+    EXPECT_EQ(FirstText(*story, "Twin"), "later");
+    EXPECT_EQ(FirstText(*story, "499"), "499");
+    EXPECT_FALSE(story->IsValid);
+    EXPECT_THAT(story->Errors, MatchesRegex("Error on 7:\n line 1, [^\n]*\nError on 407:\n line 1, [^\n]*"));
+    EXPECT_FALSE(story->Passages->At({"7"}).Body);
+    EXPECT_THAT(story->Passages->At({"7"}).Tags, ElementsAre("t"));
+}
+
+TEST(StoryParser, NumbersEachKindOfNodeBeforeItsChildren) {
+    const auto body = LoadBody("Ann:: Hi (if: $a)[x [[A]][(timer: 1)]](else:)[y] [ Bob:: z (set: $a to 1)[]").Body;
+    std::string ids;
+    CollectIds(body, ids);
+
+    EXPECT_EQ(ids, "hook1 speaker1 text1 branch1 hook2 text2 link1 hook3 command1 hook4 text3 "
+                   "speaker2 text4 set1 hook5 ");
+    EXPECT_EQ(body->Id.ToString(), "#Start#hook#1");
+}
+
+TEST(StoryParser, ReadsTheLocalizationTableAsCsv) {
+    const auto table = LoadScript(":: LocalizationTable\n\nid,ru,en\r\n"
+                                  "#Start#text#1, да ,\"a, \"\"b\"\"\nc\",extra\r \n"
+                                  "Start##link# +2 #x,,go\n")
+                           ->LocalizationTable;
+
+    EXPECT_EQ(table->size(), 2u);
+    EXPECT_THAT(*table->At({{"Start"}, "text", 1}).Entries, ElementsAre(Pair("ru", " да "), Pair("en", "a, \"b\"\nc")));
+    EXPECT_THAT(*table->At({{"Start"}, "link", 2}).Entries, ElementsAre(Pair("ru", ""), Pair("en", "go")));
+    EXPECT_THAT(*LoadScript(":: LocalizationTable\n\n")->LocalizationTable, IsEmpty());
+}
+
+TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {
+    const std::string table = ":: LocalizationTable\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "header"},
+        {"\n:: Start", R"(expected "::")"},
+        {":: A\nx\n:: B [a  b]\n:: C [", "line 3, column 9"},
+        {":: A [a ]", "tag"},
+        {":: [a]", "name"},
+        {":: A {x", R"(expected "}")"},
+        {":: A\n[[go| ]]\n::", "nothing after its separator"},
+        {table + "id,ru\n#A#text,x", "'#A#text'"},
+        {table + "id,ru\n#A#text#2147483648,x", "2147483648"},
+        {table + "id,ru\n#A#text#1,x\nA#text#1,y", "two rows"},
+        {table + "id,ru,ru\n#A#text#1,x,y", "two columns"},
+        {table + "id,ru,en\n#A#text#1,x", "fewer cells"},
+        {table + "id,ru\n#A#text#1,x\"y\"", "line 2, column 12"},
+        {table + "id,ru\n#A#text#1,\"x", "closing quote"},
+    };
+    for (const auto& failing : cases) {
+        EXPECT_THAT([&] { LoadScript(failing.first); },
+                    ThrowsMessage<Base::InvalidOperation>(HasSubstr(failing.second)))
+            << failing.first;
+    }
+}
+
+TEST(StoryParser, KnowsOnlyTheCommandsOfTheLatestLoad) {
+    const auto price = std::make_shared<PriceCommandParser>();
+    const auto story = StoryParser::Create(":: A\n(PRICE: \"money\", 5)\n:: B\n(timer: 1)", {price});
+
+    const auto command = OfType<Commands::Price>(story->Passages->At({"A"}).Body->Body).at(0);
+    EXPECT_EQ(As<Values::String>(command.Resource)->Value, "money");
+    EXPECT_EQ(As<Values::Number>(command.Amount)->Value, 5);
+    EXPECT_THAT(command.Parameters, ElementsAre(command.Resource, command.Amount));
+    EXPECT_THAT(story->Errors, HasSubstr("'timer' unkown command"));
+
+    const auto timer = std::make_shared<TimerCommandParser>();
+    EXPECT_THROW(StoryParser::Create(":: A", {timer, timer}), std::invalid_argument);
+    EXPECT_THAT(*Data::CommandParsers(), ElementsAre(Key("price")));
+}
+
+} // namespace
+} // namespace Corvantis::Story
