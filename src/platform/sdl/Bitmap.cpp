@@ -65,6 +65,20 @@ Color Pixel::ToColor() const {
     return Color::Hex(R << 16 | G << 8 | B, static_cast<float>(A) / 255);
 }
 
+Bitmap CopyOf(SDL_Surface& surface) {
+    Bitmap bitmap({surface.w, surface.h});
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&surface, nullptr, SurfaceOver(bitmap, SDL_PIXELFORMAT_BGRA32).get(), nullptr) != 0)
+        throw SdlError("A surface cannot be copied");
+    return bitmap;
+}
+
+SdlPtr<SDL_Surface> SurfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format) {
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.All().data(), bitmap.Size().x, bitmap.Size().y, 32,
+                                                  bitmap.BytesPerRow(), format),
+               "A surface cannot be made");
+}
+
 Bitmap Cropped(const Bitmap& bitmap, Pixels corner, Pixels size) {
     Bitmap part(size);
     const Pixels from = glm::max(corner, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Color.h"
 #include "engine/draw/Geometry.h"
+#include "platform/sdl/Sdl.h"
 
 #include <glm/ext/vector_int2.hpp>
 
@@ -50,6 +51,11 @@ private:
     Pixels _size;
     std::vector<Pixel> _pixels;
 };
+
+Bitmap CopyOf(SDL_Surface& surface);
+
+/// A surface that shares the bitmap's pixels, read in a 32-bit format. It must not outlive the bitmap.
+SdlPtr<SDL_Surface> SurfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format);
 
 /// A part of the bitmap, pixel for pixel. What lies outside the bitmap is clear.
 Bitmap Cropped(const Bitmap& bitmap, Pixels corner, Pixels size);

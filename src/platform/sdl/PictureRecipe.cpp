@@ -31,15 +31,7 @@ SDL_Surface* DecodeSurface(const Sprite& picture, int width) {
 Bitmap Decode(const Sprite& picture, float scale) {
     const std::string failure = "The picture '" + picture.Key() + "' cannot be read";
     const int width = std::max(1, Rounded(picture.Size() * scale).x);
-    auto surface = Own(DecodeSurface(picture, width), failure);
-    if (surface->format->Amask == 0)
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGRA32, 0), failure);
-
-    Bitmap bitmap({surface->w, surface->h});
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_BGRA32, bitmap.All().data(), bitmap.BytesPerRow()) != 0)
-        throw SdlError(failure);
-    return bitmap;
+    return CopyOf(*Own(DecodeSurface(picture, width), failure));
 }
 
 /// Drops a last row or column that a drawing covers only in part, as it would show as a seam.
@@ -64,6 +56,20 @@ Bitmap BakePart(const PictureRecipe& recipe) {
     return Resampled(whole, part, recipe.Size, recipe.Blur);
 }
 
+/// The margin is clear, but has the colour of the edge, since filtering mixes the two.
+Bitmap WithMargin(const Bitmap& bitmap, int margin) {
+    Bitmap padded(bitmap.Size() + 2 * margin);
+    for (int y = 0; y < padded.Size().y; ++y) {
+        for (int x = 0; x < padded.Size().x; ++x) {
+            const Pixels place = Pixels(x, y) - margin;
+            const Pixels nearest = glm::clamp(place, Pixels(0), bitmap.Size() - 1);
+            padded.At(x, y) = bitmap.At(nearest.x, nearest.y);
+            if (place != nearest) padded.At(x, y).A = 0;
+        }
+    }
+    return padded;
+}
+
 } // namespace
 
 bool PictureRecipe::LooksLike(const PictureRecipe& other) const {
@@ -75,8 +81,8 @@ bool PictureRecipe::LooksLike(const PictureRecipe& other) const {
 Bitmap Bake(const PictureRecipe& recipe) {
     Bitmap bitmap = BakePart(recipe);
     RoundCorners(bitmap, recipe.CornerRadius);
-    if (recipe.Margin == 0) return bitmap;
-    return Cropped(bitmap, Pixels(-recipe.Margin), recipe.Size + 2 * recipe.Margin);
+    if (recipe.Margin > 0) return WithMargin(bitmap, recipe.Margin);
+    return bitmap;
 }
 
 } // namespace Engine

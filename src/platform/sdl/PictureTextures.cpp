@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -15,6 +17,8 @@ constexpr std::size_t SpareBytes = std::size_t{12} << 20;
 constexpr std::size_t MostEntries = 256;
 constexpr std::chrono::milliseconds PatiencePerFrame{8};
 constexpr float MostMagnification = 1.5f;
+constexpr float DraftPixels = 120'000;
+constexpr float LargestDraftScale = 0.55f;
 
 float Magnification(const PictureRecipe& baked, const PictureRecipe& wanted) {
     const Vec2 ratio = Vec2(wanted.Size) / Vec2(baked.Size);
@@ -26,8 +30,7 @@ float Magnification(const PictureRecipe& baked, const PictureRecipe& wanted) {
 Readiness PictureTextures::Prepare(std::vector<PictureRecipe> wanted) {
     ++_frame;
     for (const PictureRecipe& recipe : wanted)
-        if (IsWorthBaking(recipe))
-            _entries.push_back({recipe, std::async(std::launch::async, [recipe] { return Bake(recipe); })});
+        if (IsWorthBaking(recipe)) StartBaking(recipe);
 
     const auto deadline = Clock::now() + PatiencePerFrame;
     for (Entry& entry : _entries) Collect(entry, deadline);
@@ -68,6 +71,22 @@ bool PictureTextures::IsWorthBaking(const PictureRecipe& recipe) const {
     const Entry* standIn = Nearest(recipe);
     const bool hasSettled = std::ranges::find(_wantedBefore, recipe) != _wantedBefore.end();
     return hasSettled || !standIn || Magnification(standIn->Recipe, recipe) > MostMagnification;
+}
+
+void PictureTextures::StartBaking(const PictureRecipe& recipe) {
+    const auto start = [this](const PictureRecipe& job) {
+        _entries.push_back({job, std::async(std::launch::async, [job] { return Bake(job); })});
+    };
+    start(recipe);
+
+    // A whole background takes several frames, which a small copy of it bridges.
+    const float draftScale = std::sqrt(DraftPixels / static_cast<float>(recipe.Size.x * recipe.Size.y));
+    if (_timing == PictureTiming::Exact || draftScale > LargestDraftScale || Nearest(recipe)) return;
+    PictureRecipe draft = recipe;
+    draft.Size = glm::max(Rounded(Vec2(recipe.Size) * draftScale), 1);
+    draft.CornerRadius *= draftScale;
+    draft.Blur *= draftScale;
+    start(draft);
 }
 
 bool PictureTextures::IsBroken(const Sprite& picture) const {

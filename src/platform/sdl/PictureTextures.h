@@ -44,6 +44,7 @@ public:
 private:
     const Entry* Find(const PictureRecipe& recipe) const;
     bool IsWorthBaking(const PictureRecipe& recipe) const;
+    void StartBaking(const PictureRecipe& recipe);
     bool IsBroken(const Sprite& picture) const;
     Readiness ReadinessOf(const PictureRecipe& recipe) const;
     void Collect(Entry& entry, std::chrono::steady_clock::time_point deadline);

@@ -106,13 +106,10 @@ private:
         const SdlPtr<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
         if (!surface) return {Bitmap(), {0, 0}, size};
 
-        Bitmap bitmap({surface->w, surface->h});
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_BGRA32, bitmap.All().data(), bitmap.BytesPerRow());
         int left = 0;
         int top = 0;
         TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-        return {bitmap, {std::max(0, -left), std::max(top, TTF_FontAscent(font))}, size};
+        return {CopyOf(*surface), {std::max(0, -left), std::max(top, TTF_FontAscent(font))}, size};
     }
 
     std::filesystem::path _file;

@@ -10,9 +10,7 @@ namespace Engine {
 struct SurfaceRenderer::Target {
     Target(const SdlFonts& fonts, Pixels size)
         : Memory(size),
-          Surface(Own(SDL_CreateRGBSurfaceWithFormatFrom(Memory.All().data(), size.x, size.y, 32, Memory.BytesPerRow(),
-                                                         SDL_PIXELFORMAT_XRGB8888),
-                      "A surface cannot be made")),
+          Surface(SurfaceOver(Memory, SDL_PIXELFORMAT_XRGB8888)),
           Renderer(Own(SDL_CreateSoftwareRenderer(Surface.get()), "A renderer cannot be made")),
           Brush(*Renderer, fonts, PictureTiming::Exact) {}
 

@@ -1,0 +1,174 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SdlDevice.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr std::chrono::nanoseconds FramePeriod(1'000'000'000 / 60);
+constexpr float ShareOfDisplayHeight = 0.9f;
+constexpr Pixels SmallestWindow{180, 320};
+constexpr Pixels IconSize{128, 128};
+constexpr float UnitsPerWheelNotch = 120;
+
+/// SDL's video, with the handlers that turn SIGINT and SIGTERM into a quit event.
+class Video final {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayError(SdlError("There is no display").what());
+
+        // With no display SDL falls back, without a word, on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_Quit();
+            throw NoDisplayError("There is no display to open a window on");
+        }
+        SDL_StopTextInput();
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+/// Without a graphics card X11 emulates OpenGL, which starts far slower and takes far more memory than SDL's own
+/// software renderer.
+bool PrefersSoftware() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11") return driver == "offscreen" || driver == "dummy";
+    std::error_code ignored;
+    return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidiactl", ignored);
+}
+
+Pixels SizeThatFitsDisplay() {
+    SDL_Rect usable{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    constexpr Pixels aspect{9, 16};
+    const int height = static_cast<int>(static_cast<float>(usable.h) * ShareOfDisplayHeight);
+    return aspect * std::max(SmallestWindow.x / aspect.x, std::min(usable.w / aspect.x, height / aspect.y));
+}
+
+SdlPtr<SDL_Window> OpenWindow(const std::string& title) {
+    if (PrefersSoftware()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    const Pixels size = SizeThatFitsDisplay();
+    auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      "The window cannot be opened");
+    SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
+    return window;
+}
+
+SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window& window) {
+    const Uint32 flags = PrefersSoftware() ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    return Own(SDL_CreateRenderer(&window, -1, flags), "The window cannot be drawn in");
+}
+
+} // namespace
+
+struct SdlWindow::Display {
+    explicit Display(const std::string& title) : Window(OpenWindow(title)), Renderer(MakeRenderer(*Window)) {}
+
+    Pixels SizeInPixels() const {
+        Pixels size(0);
+        SDL_GetRendererOutputSize(Renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    /// More than one on a high-density display, where the pointer is reported in points.
+    float PixelsPerPoint() const {
+        int width = 0;
+        SDL_GetWindowSize(Window.get(), &width, nullptr);
+        return static_cast<float>(SizeInPixels().x) / static_cast<float>(std::max(width, 1));
+    }
+
+    Video Subsystem;
+    SdlPtr<SDL_Window> Window;
+    SdlPtr<SDL_Renderer> Renderer;
+    std::optional<Painter> Brush;
+};
+
+SdlWindow::SdlWindow(const std::string& title, const SdlFonts& fonts, SdlDevice& device)
+    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+Vec2 SdlWindow::CanvasSize() const {
+    return CurrentViewport().CanvasSize();
+}
+
+void SdlWindow::Present(const DrawList& frame) {
+    if (SDL_GetWindowFlags(_display->Window.get()) & SDL_WINDOW_MINIMIZED) return;
+    if (!_display->Brush) _display->Brush.emplace(*_display->Renderer, _fonts, PictureTiming::Smooth);
+    if (_display->Brush->Paint(frame, CurrentViewport())) SDL_RenderPresent(_display->Renderer.get());
+}
+
+void SdlWindow::SetIcon(const Sprite& icon) {
+    Bitmap bitmap = Bake(PictureRecipe{.Picture = icon, .Size = IconSize});
+    SDL_SetWindowIcon(_display->Window.get(), SurfaceOver(bitmap, SDL_PIXELFORMAT_BGRA32).get());
+}
+
+void SdlWindow::Run(const std::function<void()>& frame) {
+    using Clock = std::chrono::steady_clock;
+    for (auto due = Clock::now();; std::this_thread::sleep_until(due)) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+        if (_quitting) break;
+        frame();
+        due = std::max(due + FramePeriod, Clock::now());
+    }
+    _quitting = false;
+}
+
+Viewport SdlWindow::CurrentViewport() const {
+    return Viewport(Vec2(_display->SizeInPixels()));
+}
+
+// SDL reports the first finger as a mouse too, so touch needs no cases of its own.
+void SdlWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return Quit();
+    case SDL_APP_WILLENTERBACKGROUND: return _device.EnterBackground();
+    case SDL_RENDER_DEVICE_RESET: return _display->Brush.reset();
+    case SDL_WINDOWEVENT: return Handle(event.window);
+    case SDL_MOUSEMOTION: return Raise(PointerAction::Move, event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        return Raise(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up, event.button.x,
+                     event.button.y);
+    case SDL_MOUSEWHEEL:
+        return Raise(PointerAction::Wheel, event.wheel.mouseX, event.wheel.mouseY,
+                     Vec2(event.wheel.preciseX, event.wheel.preciseY) * UnitsPerWheelNotch);
+    default: return;
+    }
+}
+
+void SdlWindow::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: return _device.EnterBackground();
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Raise(PointerAction::Cancel, 0, 0);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (_display->Brush) _display->Brush->Invalidate();
+        return;
+    default: return;
+    }
+}
+
+void SdlWindow::Raise(PointerAction action, int x, int y, Vec2 scroll) {
+    const Vec2 pixel = (Vec2(x, y) + 0.5f) * _display->PixelsPerPoint();
+    _pointer.Emit({action, CurrentViewport().ToCanvas(pixel), scroll});
+}
+
+} // namespace Engine
