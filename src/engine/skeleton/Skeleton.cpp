@@ -40,23 +40,21 @@ void Skeleton::Apply(const SkeletonAnimationData& animation, Seconds time) {
     Drive(_slots, animation.Slots, time);
 }
 
-DrawList Skeleton::Pictures(Color tint) const {
+std::vector<PosedSlot> Skeleton::PosedSlots() const {
     std::vector<WorldPose> bones;
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         const auto parent = _data->Bones[i].Parent;
         bones.push_back((parent ? bones[*parent] : WorldPose{}).Then(_bones[i]));
     }
 
-    DrawList pictures;
+    std::vector<PosedSlot> slots;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const SlotData& slot = _data->Slots[i];
         const WorldPose pose = bones[slot.Bone].Then(_slots[i]);
-        pictures.push_back({.Shape = PictureShape{slot.Picture, tint},
-                            .Area = Rect::FromSize(-slot.Pivot * slot.Picture.Size(), slot.Picture.Size()),
-                            .ToCanvas = pose.ToSkeleton,
-                            .Opacity = pose.Opacity});
+        const Vec2 size = slot.Picture.Size();
+        slots.push_back({slot.Picture, Rect::FromSize(-slot.Pivot * size, size), pose.ToSkeleton, pose.Opacity});
     }
-    return pictures;
+    return slots;
 }
 
 } // namespace Engine
