@@ -37,3 +37,27 @@ function(corvantis_tests folder)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
+
+add_custom_target(fuzzers)
+
+# corvantis_fuzzer(<folder> COVER <pattern under src/>... LINK <library>...)
+# A libFuzzer program of everything in the folder, which also holds its seeds/ and maybe a dictionary.txt:
+# fuzz/story becomes story_fuzzer. The COVER sources are compiled into it once more, with coverage, so that the layers
+# themselves pay nothing for it. Without the address sanitizer the folder is only compiled, to keep it checked.
+function(corvantis_fuzzer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "COVER;LINK")
+    cmake_path(GET folder FILENAME subject)
+    set(name ${subject}_fuzzer)
+    corvantis_glob_sources(sources ${folder})
+    if(CORVANTIS_SANITIZERS MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        list(TRANSFORM ARG_COVER PREPEND "${PROJECT_SOURCE_DIR}/src/")
+        file(GLOB_RECURSE covered CONFIGURE_DEPENDS ${ARG_COVER})
+        add_executable(${name} EXCLUDE_FROM_ALL ${sources} ${covered})
+        target_compile_options(${name} PRIVATE -O1 -fsanitize=fuzzer)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzzers ${name})
+    else()
+        add_library(${name} OBJECT ${sources})
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_LINK})
+endfunction()
