@@ -30,7 +30,7 @@ public:
     /// For messages that are only published on the main thread.
     template <class Message>
     Observable<Message> Observe() {
-        return Observable<Message>([this](auto observer) { return Subscribe<Message>(std::move(observer)); });
+        return Observable<Message>([this](auto observer) { return this->Subscribe<Message>(std::move(observer)); });
     }
 
 private:

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/ScriptableConfig.h"
+
+namespace Corvantis::Common {
+
+struct LocalizationConfig final : ScriptableConfig {};
+
+} // namespace Corvantis::Common

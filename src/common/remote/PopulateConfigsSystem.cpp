@@ -1,0 +1,24 @@
+#include "common/remote/PopulateConfigsSystem.h"
+
+#include "base/Log.h"
+
+namespace Corvantis::Common {
+
+using namespace Engine;
+
+Task<> PopulateConfigsSystem::InitializeAsync() {
+    for (auto* config : _configs) {
+        const auto key = config->Key();
+        const auto text = _remote.Get<std::string>(key, {});
+        if (text.empty()) {
+            Base::Log::Warning("There is no remote data for '{}'", key);
+            continue;
+        }
+        config->Populate(text);
+        Base::Log::Info("'{}' was populated with remote data", key);
+    }
+    SetStatus(InitializationStatus::Success);
+    co_return;
+}
+
+} // namespace Corvantis::Common

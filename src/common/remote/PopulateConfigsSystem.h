@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/remote/IRemotable.h"
+#include "common/remote/IRemoteService.h"
+#include "common/startup/IGameInitializable.h"
+#include "engine/di/Scope.h"
+
+namespace Corvantis::Common {
+
+/// Hands each remotable configuration the text stored under its key.
+class PopulateConfigsSystem final : public GameInitializable {
+public:
+    PopulateConfigsSystem(Engine::All<IRemotable> configs, const IRemoteService& remote)
+        : _configs(std::move(configs)), _remote(remote) {}
+
+    Engine::Task<> InitializeAsync() override;
+
+private:
+    Engine::All<IRemotable> _configs;
+    const IRemoteService& _remote;
+};
+
+} // namespace Corvantis::Common

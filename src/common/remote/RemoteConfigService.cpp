@@ -1,0 +1,24 @@
+#include "common/remote/RemoteConfigService.h"
+
+namespace Corvantis::Common {
+
+RemoteConfigService::RemoteConfigService(const RemoteConfig& remoteConfig, const IRemoteConfigSdk& sdk)
+    : _remoteConfig(remoteConfig), _sdk(sdk), _branchPrefix(Base::ToLower(Base::EnumText(remoteConfig.Branch))) {}
+
+std::optional<std::string> RemoteConfigService::Text(const std::string& key) const {
+    return IsLocal() ? std::nullopt : _sdk.Text(FullKey(key));
+}
+
+std::optional<std::int64_t> RemoteConfigService::Integer(const std::string& key) const {
+    return IsLocal() ? std::nullopt : _sdk.Integer(FullKey(key));
+}
+
+std::optional<double> RemoteConfigService::Number(const std::string& key) const {
+    return IsLocal() ? std::nullopt : _sdk.Number(FullKey(key));
+}
+
+std::optional<bool> RemoteConfigService::Boolean(const std::string& key) const {
+    return IsLocal() ? std::nullopt : _sdk.Boolean(FullKey(key));
+}
+
+} // namespace Corvantis::Common

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/remote/IRemoteService.h"
+#include "common/remote/RemoteConfigInitializationSystem.h"
+
+namespace Corvantis::Common {
+
+/// Reads a key under the branch's prefix: "wallet" is "production_wallet".
+class RemoteConfigService final : public IRemoteService {
+public:
+    using IndirectDependsOn = RemoteConfigInitializationSystem;
+
+    RemoteConfigService(const RemoteConfig& remoteConfig, const IRemoteConfigSdk& sdk);
+
+private:
+    std::optional<std::string> Text(const std::string& key) const override;
+    std::optional<std::int64_t> Integer(const std::string& key) const override;
+    std::optional<double> Number(const std::string& key) const override;
+    std::optional<bool> Boolean(const std::string& key) const override;
+
+    bool IsLocal() const { return _remoteConfig.Branch == RemoteConfig::BranchType::Local; }
+    std::string FullKey(const std::string& key) const { return _branchPrefix + '_' + key; }
+
+    const RemoteConfig& _remoteConfig;
+    const IRemoteConfigSdk& _sdk;
+    std::string _branchPrefix;
+};
+
+} // namespace Corvantis::Common

@@ -1,0 +1,36 @@
+#include "common/save/AutoSaveSystem.h"
+
+#include "common/messages/SaveMessages.h"
+#include "engine/bus/MessageBus.h"
+#include "engine/device/IDevice.h"
+#include "engine/reactive/Timing.h"
+
+namespace Corvantis::Common {
+
+using namespace Engine;
+
+Task<> AutoSaveSystem::InitializeAsync() {
+    const auto attempts = _bus.Observe<Messages::Save::Attempt>();
+    Disposables.Add(attempts.Subscribe([this] { _isWritePending = true; }));
+    Disposables.Add(Debounce(attempts, _loop, _config.DebounceInterval()).Subscribe([this] { WriteIfPending(); }));
+    // A phone may kill a backgrounded app without warning.
+    Disposables.Add(_device.GoingToBackground().Subscribe([this] { WriteIfPending(); }));
+    SetStatus(InitializationStatus::Success);
+    co_return;
+}
+
+void AutoSaveSystem::OnDispose() {
+    _saveService.SaveToFile();
+}
+
+void AutoSaveSystem::WriteIfPending() {
+    if (!std::exchange(_isWritePending, false)) return;
+    try {
+        _saveService.SaveToFile();
+    } catch (const std::exception&) {
+        LogCurrentFailure();
+        _isWritePending = true;
+    }
+}
+
+} // namespace Corvantis::Common

@@ -1,0 +1,26 @@
+#include "common/save/SaveConfig.h"
+
+#include "base/Log.h"
+#include "engine/device/IFileSystem.h"
+#include "engine/json/JsonReader.h"
+
+namespace Corvantis::Common {
+
+using namespace Engine;
+
+SaveConfig::SaveConfig(std::filesystem::path dataFolder, std::filesystem::path savePath, float debounceInteval)
+    : _dataFolder(std::move(dataFolder)), _savePath(std::move(savePath)), _debounceInteval(debounceInteval) {}
+
+SaveConfig SaveConfig::FromJson(const JsonReader& json, std::filesystem::path dataFolder) {
+    const std::filesystem::path savePath = json.Get<std::string>("save_path");
+    if (!savePath.has_filename()) json.Member("save_path").Fail("must name a file");
+    return {std::move(dataFolder), savePath, json.Get<float>("debounce_inteval")};
+}
+
+void SaveConfig::RemoveSaveData(IFileSystem& files) const {
+    if (!files.Exists(SavePath())) return;
+    files.Remove(SavePath());
+    Base::Log::Warning("Save data removed");
+}
+
+} // namespace Corvantis::Common

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/async/Seconds.h"
+#include "engine/device/IWebClient.h"
+
+#include <cstddef>
+#include <stop_token>
+#include <string>
+
+namespace Engine {
+
+struct WebLimits {
+    /// How long a request may go without a connection, or without a byte.
+    Seconds Silence{15};
+    std::size_t MaxBytes = 64 * 1024 * 1024;
+};
+
+WebError TooLarge(const WebLimits& limits);
+
+/// Blocks until the body of an HTTP or HTTPS address has arrived. A failure, or a stop, throws WebError.
+std::string Download(const std::string& url, const WebLimits& limits, const std::stop_token& stop);
+
+} // namespace Engine

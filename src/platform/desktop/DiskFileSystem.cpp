@@ -1,0 +1,99 @@
+#include "platform/desktop/DiskFileSystem.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags) : _path(std::move(path)) {
+        _descriptor = Checked("open", [&] { return ::open(_path.c_str(), flags | O_CLOEXEC, 0666); });
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 16 * 1024> block;
+        while (const auto size = Checked("read", [&] { return ::read(_descriptor, block.data(), block.size()); }))
+            bytes.append(block.data(), size);
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(Checked("write", [&] { return ::write(_descriptor, bytes.data(), bytes.size()); }));
+    }
+
+    void Flush() const {
+        // Some file systems cannot flush a folder, and answer EINVAL.
+        Checked("flush", [&] { return ::fsync(_descriptor) == 0 || errno == EINVAL ? 0 : -1; });
+    }
+
+private:
+    /// Repeats a system call that a signal interrupted, and throws for any other failure.
+    template <class Call>
+    std::invoke_result_t<Call> Checked(std::string_view action, Call call) const {
+        for (;;) {
+            if (const auto result = call(); result >= 0) return result;
+            if (const int error = errno; error != EINTR)
+                throw std::system_error(error, std::generic_category(),
+                                        fmt::format("Cannot {} {}", action, _path.string()));
+        }
+    }
+
+    fs::path _path;
+    int _descriptor = -1;
+};
+
+OpenFile OpenForWriting(const fs::path& file, int flags) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    return {file, O_WRONLY | O_CREAT | flags};
+}
+
+} // namespace
+
+bool DiskFileSystem::Exists(const fs::path& file) const {
+    return fs::exists(file);
+}
+
+std::uintmax_t DiskFileSystem::Size(const fs::path& file) const {
+    return fs::file_size(file);
+}
+
+std::string DiskFileSystem::Read(const fs::path& file) const {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void DiskFileSystem::Write(const fs::path& file, std::string_view bytes) {
+    OpenForWriting(file, O_TRUNC).WriteAll(bytes);
+}
+
+void DiskFileSystem::Append(const fs::path& file, std::string_view bytes) {
+    OpenForWriting(file, O_APPEND).WriteAll(bytes);
+}
+
+void DiskFileSystem::Flush(const fs::path& fileOrFolder) {
+    OpenFile(fileOrFolder, O_RDONLY).Flush();
+}
+
+void DiskFileSystem::Rename(const fs::path& from, const fs::path& to) {
+    fs::rename(from, to);
+}
+
+void DiskFileSystem::Remove(const fs::path& file) {
+    fs::remove(file);
+}
+
+} // namespace Engine

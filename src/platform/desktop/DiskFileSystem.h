@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/device/IFileSystem.h"
+
+namespace Engine {
+
+class DiskFileSystem final : public IFileSystem {
+public:
+    bool Exists(const std::filesystem::path& file) const override;
+    std::uintmax_t Size(const std::filesystem::path& file) const override;
+    std::string Read(const std::filesystem::path& file) const override;
+    void Write(const std::filesystem::path& file, std::string_view bytes) override;
+    void Append(const std::filesystem::path& file, std::string_view bytes) override;
+    void Flush(const std::filesystem::path& fileOrFolder) override;
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+    void Remove(const std::filesystem::path& file) override;
+};
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#include "platform/desktop/HttpRemoteConfigSdk.h"
+
+#include "base/Log.h"
+#include "common/remote/RemoteConfig.h"
+#include "engine/device/IClock.h"
+#include "engine/device/IDevice.h"
+#include "engine/device/IFileSystem.h"
+#include "engine/device/IWebClient.h"
+#include "engine/json/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvantis::Common {
+
+using namespace Engine;
+
+HttpRemoteConfigSdk::HttpRemoteConfigSdk(const DesktopConfig& config, IWebClient& web, IFileSystem& files,
+                                         const IDevice& device, const IClock& clock)
+    : _url(config.RemoteConfigUrl),
+      _web(web),
+      _files(files),
+      _clock(clock),
+      _keptFile(device.DataFolder() / "remote-config.json") {
+    RestoreActiveValues();
+}
+
+Task<> HttpRemoteConfigSdk::SetDefaultsAsync(RemoteValues defaults) {
+    _defaults = std::move(defaults);
+    co_return;
+}
+
+Task<> HttpRemoteConfigSdk::FetchAsync(Base::TimeSpan cacheExpiration) {
+    // By its absolute value, since the device's clock may have been set back.
+    if (std::chrono::abs(_clock.UtcNow() - _lastFetchTime) < cacheExpiration) co_return;
+
+    _lastFailure = FetchFailureReason::Error;
+    const auto response = co_await _web.Get(_url);
+    _fetched = ReadRemoteValues(JsonReader::Parse(response.Body, "The remote configuration"));
+    _lastFetchTime = _clock.UtcNow();
+    _lastFailure = FetchFailureReason::None;
+}
+
+Task<bool> HttpRemoteConfigSdk::ActivateAsync() {
+    if (!_fetched) co_return false;
+    _active = *std::exchange(_fetched, std::nullopt);
+    KeepActiveValues();
+    co_return true;
+}
+
+std::optional<std::string> HttpRemoteConfigSdk::Text(const std::string& key) const {
+    for (const auto* values : {&_active, &_defaults})
+        if (const auto value = values->find(key); value != values->end()) return value->second;
+    return std::nullopt;
+}
+
+template <class T>
+std::optional<T> HttpRemoteConfigSdk::Read(const std::string& key) const {
+    const auto text = Text(key).value_or("");
+    if (text.empty()) return std::nullopt;
+    return JsonReader::Parse(Base::ToLower(text), "Remote value '" + key + "'").As<T>();
+}
+
+std::optional<std::int64_t> HttpRemoteConfigSdk::Integer(const std::string& key) const {
+    return Read<std::int64_t>(key);
+}
+
+std::optional<double> HttpRemoteConfigSdk::Number(const std::string& key) const {
+    return Read<double>(key);
+}
+
+std::optional<bool> HttpRemoteConfigSdk::Boolean(const std::string& key) const {
+    return Read<bool>(key);
+}
+
+void HttpRemoteConfigSdk::RestoreActiveValues() {
+    try {
+        if (!_files.Exists(_keptFile)) return;
+        const auto kept = JsonReader::ReadFile(_files, _keptFile);
+        _active = kept.Get<RemoteValues>("values");
+        _lastFetchTime = kept.Get<Base::DateTime>("fetch_time");
+    } catch (const std::exception& error) {
+        Base::Log::Warning("Cannot restore the remote configuration: {}", error.what());
+    }
+}
+
+void HttpRemoteConfigSdk::KeepActiveValues() const {
+    try {
+        const Json kept{{"fetch_time", Base::Iso8601Text(_lastFetchTime)}, {"values", _active}};
+        ReplaceFile(_files, _keptFile, JsonText(kept));
+    } catch (const std::exception& error) {
+        Base::Log::Warning("Cannot keep the remote configuration: {}", error.what());
+    }
+}
+
+} // namespace Corvantis::Common

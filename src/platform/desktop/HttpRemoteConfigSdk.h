@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/remote/IRemoteConfigSdk.h"
+#include "platform/desktop/DesktopConfig.h"
+
+namespace Engine {
+class IClock;
+class IDevice;
+class IWebClient;
+} // namespace Engine
+
+namespace Corvantis::Common {
+
+/// Remote configuration from any web server that answers with one JSON object from full key to text.
+/// The last activated values are kept in "remote-config.json" in the data folder, for a start without a connection.
+class HttpRemoteConfigSdk final : public IRemoteConfigSdk {
+public:
+    HttpRemoteConfigSdk(const DesktopConfig& config, Engine::IWebClient& web, Engine::IFileSystem& files,
+                        const Engine::IDevice& device, const Engine::IClock& clock);
+
+    Engine::Task<> SetDefaultsAsync(RemoteValues defaults) override;
+    Engine::Task<> FetchAsync(Base::TimeSpan cacheExpiration) override;
+    Engine::Task<bool> ActivateAsync() override;
+
+    FetchFailureReason LastFetchFailureReason() const override { return _lastFailure; }
+    Base::DateTime LastFetchTime() const override { return _lastFetchTime; }
+
+    std::optional<std::string> Text(const std::string& key) const override;
+    std::optional<std::int64_t> Integer(const std::string& key) const override;
+    std::optional<double> Number(const std::string& key) const override;
+    std::optional<bool> Boolean(const std::string& key) const override;
+
+private:
+    void RestoreActiveValues();
+    void KeepActiveValues() const;
+
+    template <class T>
+    std::optional<T> Read(const std::string& key) const;
+
+    std::string _url;
+    Engine::IWebClient& _web;
+    Engine::IFileSystem& _files;
+    const Engine::IClock& _clock;
+    std::filesystem::path _keptFile;
+    RemoteValues _defaults;
+    RemoteValues _active;
+    std::optional<RemoteValues> _fetched;
+    FetchFailureReason _lastFailure{};
+    Base::DateTime _lastFetchTime{};
+};
+
+} // namespace Corvantis::Common
