@@ -87,7 +87,9 @@ private:
     /// The slot that holds the key, or else the vacant one where it belongs.
     std::size_t SlotOf(const KeyView& key) const {
         const auto mask = _slots.size() - 1;
-        auto slot = std::hash<KeyView>()(key) & mask;
+        // Consecutive hashes would crowd into long runs of taken slots, so the golden ratio scatters them.
+        const auto scattered = std::uint64_t{std::hash<KeyView>()(key)} * 0x9E37'79B9'7F4A'7C15;
+        auto slot = static_cast<std::size_t>(scattered >> 32) & mask;
         while (_slots[slot] != Vacant && _entries[_slots[slot] - 1].first != key) slot = (slot + 1) & mask;
         return slot;
     }
