@@ -20,6 +20,8 @@ struct Tap {
 
 /// For each of `count` new pixels along one axis, the old ones that it is mixed from.
 std::vector<std::vector<Tap>> TapsAlong(int oldCount, float from, float to, int count, float blur) {
+    const int first = std::clamp(static_cast<int>(from), 0, oldCount - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(to)) - 1, first, oldCount - 1);
     const float step = (to - from) / static_cast<float>(count);
     const float deviation = blur * step;
     const float reach = std::max({1.f, step, 3 * deviation});
@@ -32,7 +34,7 @@ std::vector<std::vector<Tap>> TapsAlong(int oldCount, float from, float to, int 
         const float center = from + (static_cast<float>(i) + 0.5f) * step - 0.5f;
         float total = 0;
         for (float old = std::ceil(center - reach); old <= center + reach; ++old) {
-            taps[i].push_back({std::clamp(static_cast<int>(old), 0, oldCount - 1), weightAt(old - center)});
+            taps[i].push_back({std::clamp(static_cast<int>(old), first, last), weightAt(old - center)});
             total += taps[i].back().Weight;
         }
         for (Tap& tap : taps[i]) tap.Weight /= total;

@@ -57,7 +57,7 @@ Bitmap CopyOf(SDL_Surface& surface);
 /// A surface that shares the bitmap's pixels, read in a 32-bit format. It must not outlive the bitmap.
 SdlPtr<SDL_Surface> SurfaceOver(Bitmap& bitmap, SDL_PixelFormatEnum format);
 
-/// A part of the bitmap, pixel for pixel. What lies outside the bitmap is clear.
+/// A part of the bitmap, pixel for pixel. What lies outside it is clear.
 Bitmap Cropped(const Bitmap& bitmap, Pixels corner, Pixels size);
 
 /// A part of the bitmap at a new size, with a further Gaussian blur of that deviation, in new pixels.

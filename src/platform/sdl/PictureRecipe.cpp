@@ -14,44 +14,46 @@ namespace Engine {
 namespace {
 
 constexpr float LongestDecodedSide = 4096;
+/// Trimming this little off a drawing is less noticeable than the softness of resampling it.
+constexpr float MostPixelsTrimmed = 2.5f;
+/// Less than this much of a pixel is a rounding error.
+constexpr float Sliver = 0.01f;
 
-SDL_Surface* DecodeSurface(const Sprite& picture, int width) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
-        SDL_RWFromConstMem(picture.Encoded().data(), static_cast<int>(picture.Encoded().size())), &SDL_RWclose);
-    if (!file) return nullptr;
-    if (!IMG_isPNG(file.get()) && !IMG_isJPG(file.get())) return IMG_LoadSizedSVG_RW(file.get(), width, 0);
+struct Decoded {
+    Bitmap Whole;
+    /// Without a last row or column that a drawing covers only in part, as that would show as a seam.
+    Vec2 CoveredSize;
+};
 
-    // These decoders are set up on first use, which is not safe on two threads at once.
-    static std::mutex decoders;
-    const std::scoped_lock lock(decoders);
-    return IMG_Load_RW(file.get(), SDL_FALSE);
-}
-
-/// An SVG comes out at that scale, any other picture at its own size.
-Bitmap Decode(const Sprite& picture, float scale) {
+/// An SVG comes out at that scale or a little above it, any other picture at its own size.
+Decoded Decode(const Sprite& picture, float scale) {
     const std::string failure = "The picture '" + picture.Key() + "' cannot be read";
-    const int width = std::max(1, Rounded(picture.Size() * scale).x);
-    return CopyOf(*Own(DecodeSurface(picture, width), failure));
-}
+    const auto file =
+        Own(SDL_RWFromConstMem(picture.Encoded().data(), static_cast<int>(picture.Encoded().size())), failure);
 
-/// Drops a last row or column that a drawing covers only in part, as it would show as a seam.
-Vec2 CoveredSize(const Bitmap& decoded, Vec2 naturalSize) {
-    const Vec2 size(decoded.Size());
-    const float scale = std::min(size.x / naturalSize.x, size.y / naturalSize.y);
-    return glm::max(glm::floor(naturalSize * scale + 0.01f), 1.f);
+    if (IMG_isPNG(file.get()) || IMG_isJPG(file.get())) {
+        // These decoders are set up on first use, which is not safe on two threads at once.
+        static std::mutex decoders;
+        const std::scoped_lock lock(decoders);
+        const auto surface = Own(IMG_Load_RW(file.get(), SDL_FALSE), failure);
+        return {CopyOf(*surface), Vec2(surface->w, surface->h)};
+    }
+
+    const float width = std::max(1.f, std::ceil(picture.Size().x * scale - Sliver));
+    const auto surface = Own(IMG_LoadSizedSVG_RW(file.get(), static_cast<int>(width), 0), failure);
+    const Vec2 covered = glm::floor(picture.Size() * width / picture.Size().x + Sliver);
+    return {CopyOf(*surface), glm::clamp(covered, Vec2(1), Vec2(surface->w, surface->h))};
 }
 
 Bitmap BakePart(const PictureRecipe& recipe) {
     const Vec2 natural = recipe.Picture.Size();
     const Vec2 scales = Vec2(recipe.Size) / (natural * recipe.Part.Size());
-    // Half a pixel more, so that rounding never leaves the drawing short of the size.
-    const float scale = std::max(scales.x, scales.y + 0.5f / natural.x);
-    const Bitmap whole = Decode(recipe.Picture, std::min(scale, LongestDecodedSide / std::max(natural.x, natural.y)));
+    const float largestScale = LongestDecodedSide / std::max(natural.x, natural.y);
+    const auto [whole, covered] = Decode(recipe.Picture, std::min(std::max(scales.x, scales.y), largestScale));
 
-    const Vec2 covered = CoveredSize(whole, natural);
     const Rect part{recipe.Part.Min * covered, recipe.Part.Max * covered};
     const Vec2 spare = part.Size() - Vec2(recipe.Size);
-    const bool fitsAsItIs = std::min(spare.x, spare.y) > -0.01f && std::max(spare.x, spare.y) < 2.5f;
+    const bool fitsAsItIs = std::min(spare.x, spare.y) > -Sliver && std::max(spare.x, spare.y) < MostPixelsTrimmed;
     if (fitsAsItIs && recipe.Blur == 0) return Cropped(whole, Pixels(part.Min + spare / 2.f), recipe.Size);
     return Resampled(whole, part, recipe.Size, recipe.Blur);
 }

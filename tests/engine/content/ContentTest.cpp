@@ -1,0 +1,128 @@
+#include "engine/assets/ContentCatalogue.h"
+#include "engine/assets/Locales.h"
+#include "engine/assets/PictureSize.h"
+#include "engine/json/JsonReader.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "platform/desktop/DiskFileSystem.h"
+#include "platform/sdl/ProgramFolder.h"
+#include "support/TempFolder.h"
+#include "support/TestLog.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Content : public testing::Test {
+protected:
+    Content() {
+        Folder.Write("art/crest.svg", R"(<svg width="30" height="20"></svg>)");
+        Folder.Write("art/torn.svg", R"(<svg width="30" height="20"><pa)");
+        Folder.Write("art/flag.json", R"({"bones": [{"name": "pole"}], "animations": {},
+                                          "slots": [{"name": "cloth", "bone": "pole", "picture": "crest"}]})");
+        Folder.Write("catalogue.json", R"({"crest": "art/crest.svg", "torn": "art/torn.svg", "lost": "art/lost.svg",
+                                           "flag": "art/flag.json"})");
+        Folder.Write("locales/locales.json", R"(["es", "en"])");
+        Folder.Write("locales/es.json", R"({"name": "Español", "tables": {"UI": {"good": "Bien"}}})");
+        Folder.Write("locales/en.json", R"({"name": "English", "tables": {"UI": {"good": "Good"}}})");
+    }
+
+    Testing::TempFolder Folder;
+    DiskFileSystem Files;
+};
+
+TEST_F(Content, AKeyGivesTheSameSpriteEachTimeAndToTheSkeletonsThatUseIt) {
+    const ContentCatalogue catalogue(Files, Folder.Path());
+    const Sprite crest = catalogue.LoadSprite("crest");
+    EXPECT_EQ(crest.Key(), "crest");
+    EXPECT_EQ(crest.Size(), Vec2(30, 20));
+    EXPECT_EQ(catalogue.LoadSprite("crest"), crest);
+    EXPECT_EQ(catalogue.LoadSkeleton("flag")->Slots.at(0).Picture, crest);
+}
+
+TEST_F(Content, AFailureNamesTheKeyOrTheFileAndAKeyIsNeverAPath) {
+    const ContentCatalogue catalogue(Files, Folder.Path());
+    for (const auto& [key, named] : std::map<std::string, std::string>{{"Crest", "'Crest'"},
+                                                                       {"art/crest.svg", "no key"},
+                                                                       {"torn", "art/torn.svg"},
+                                                                       {"lost", "art/lost.svg"},
+                                                                       {"flag", "art/flag.json"}})
+        EXPECT_THAT([&] { catalogue.LoadSprite(key); }, ThrowsMessage<ContentError>(HasSubstr(named)));
+    EXPECT_THAT([&] { catalogue.LoadSkeleton("crest"); }, ThrowsMessage<ContentError>(HasSubstr("art/crest.svg")));
+}
+
+TEST_F(Content, TheCatalogueCannotPointOutsideItsFolder) {
+    for (const char* path : {"../secret.svg", "art/../../secret.svg", "/secret.svg", ""}) {
+        Folder.Write("catalogue.json", fmt::format(R"({{"key": "{}"}})", path));
+        EXPECT_THROW(ContentCatalogue(Files, Folder.Path()), JsonError) << path;
+    }
+}
+
+TEST(PictureSize, IsReadFromTheHeaderOrRefused) {
+    for (const auto& [file, size] : std::vector<std::pair<std::string, std::optional<Vec2>>>{
+             {"<?xml?><svg stroke-width='9' width = '12.5px'\nheight='4'></svg>", Vec2(12.5f, 4)},
+             {R"(<svg width="100%" viewBox="-5, -5 40 30"></svg>)", Vec2(40, 30)},
+             {R"(<svg><rect width="5" height="5"/></svg>)", std::nullopt},
+             {R"(<svg width="1e30" height="5"></svg>)", std::nullopt},
+             {"\x89PNG\r\n", std::nullopt},
+             {"\xFF\xD8\xFF\xC0", std::nullopt},
+             {"", std::nullopt},
+         })
+        EXPECT_EQ(ReadPictureSize(file), size) << file;
+}
+
+TEST_F(Content, TheStartLocaleIsThePlayersBestLanguageOrElseEnglish) {
+    for (const auto& [preferred, start] : std::map<std::vector<std::string>, std::string>{
+             {{"es-MX", "en"}, "es"}, {{"de", "ES"}, "es"}, {{"en-GB", "es"}, "en"}, {{"est"}, "en"}, {{}, "en"}}) {
+        Locales locales(Files, Folder.Path(), preferred);
+        EXPECT_EQ(locales.Selected(), nullptr);
+        locales.InitializeAsync().Result();
+        EXPECT_EQ(locales.Selected()->Code, start);
+    }
+}
+
+TEST_F(Content, TextsFollowTheSelectedLocaleAndOnlyAChangeIsAnnounced) {
+    Locales locales(Files, Folder.Path(), {});
+    locales.InitializeAsync().Result();
+    std::vector<std::string> seen;
+    const auto subscription =
+        locales.SelectedChanged().Subscribe([&](const Locale&) { seen.push_back(locales.Text("UI", "good")); });
+
+    for (const char* code : {"en", "es", "es", "en"}) locales.Select(*locales.Find(code));
+    EXPECT_THAT(seen, ElementsAre("Bien", "Good"));
+
+    EXPECT_EQ(locales.Text("UI", "oops"), "oops");
+    EXPECT_THAT(Testing::TestLog::TakeErrors(), ElementsAre(AllOf(HasSubstr("'oops'"), HasSubstr("'en'"))));
+}
+
+TEST_F(Content, ABrokenLocaleFailsTheInitializationAndNamesItsFile) {
+    Folder.Write("locales/en.json", "{}");
+    Locales locales(Files, Folder.Path(), {});
+    EXPECT_THAT([&] { locales.InitializeAsync().Result(); }, ThrowsMessage<JsonError>(HasSubstr("en.json")));
+    EXPECT_TRUE(locales.Available().empty());
+}
+
+TEST_F(Content, EveryShippedLocaleHasAFlagAndTheSameEntries) {
+    const ContentCatalogue catalogue(Files, ProgramFolder() / "content");
+    Locales locales(Files, ProgramFolder() / "content", {});
+    locales.InitializeAsync().Result();
+
+    const auto entriesOf = [](const Locale& locale) {
+        std::vector<std::string> entries;
+        for (const auto& [table, texts] : locale.Tables)
+            for (const auto& [entry, text] : texts) entries.push_back(table + "/" + entry);
+        return entries;
+    };
+    for (const Locale& locale : locales.Available()) {
+        EXPECT_TRUE(catalogue.LoadSprite(locale.PictureKey("flag")));
+        EXPECT_EQ(entriesOf(locale), entriesOf(*locales.Selected())) << locale.Code;
+    }
+}
+
+} // namespace
+} // namespace Engine

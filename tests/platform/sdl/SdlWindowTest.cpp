@@ -1,0 +1,100 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/sdl/ProgramFolder.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlFonts.h"
+#include "support/TestLog.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+class Window : public testing::Test {
+protected:
+    SdlWindow& Open() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        return _window.emplace("Test", Fonts, Device);
+    }
+
+    void Deliver(std::initializer_list<SDL_Event> events) {
+        for (SDL_Event event : events) SDL_PushEvent(&event);
+        _window->Run([this] { _window->Quit(); });
+    }
+
+    SdlFonts Fonts{ProgramFolder() / "fonts"};
+    SdlDevice Device{"1.0", "unused"};
+
+private:
+    std::optional<SdlWindow> _window;
+};
+
+SDL_Event Button(SDL_EventType type, Uint8 button, int x, int y) {
+    return {.button = {.type = type, .button = button, .x = x, .y = y}};
+}
+
+SDL_Event Change(SDL_WindowEventID change) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+}
+
+TEST_F(Window, ReportsTheLeftButtonInCanvasUnitsAndCancelsWhenItLosesTheFocus) {
+    SdlWindow& window = Open();
+    EXPECT_NEAR(window.CanvasSize().x / window.CanvasSize().y, 9.0 / 16, 0.001);
+    Deliver({});
+    std::vector<PointerEvent> events;
+    const auto subscription = window.Pointer().Subscribe([&](const PointerEvent& event) { events.push_back(event); });
+
+    Deliver({Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5), Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0),
+             Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 0), Change(SDL_WINDOWEVENT_FOCUS_LOST)});
+
+    const auto is = [](PointerAction action) { return Field(&PointerEvent::Action, action); };
+    ASSERT_THAT(events, ElementsAre(is(PointerAction::Down), is(PointerAction::Up), is(PointerAction::Cancel)));
+    EXPECT_NEAR(events[0].Position.x, 0, 3);
+    EXPECT_NEAR(events[0].Position.y, 1920, 3);
+}
+
+TEST_F(Window, TellsTheDeviceWhenItLeavesTheScreen) {
+    Open();
+    int departures = 0;
+    const auto subscription = Device.GoingToBackground().Subscribe([&] { ++departures; });
+    Deliver({Change(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(departures, 1);
+}
+
+TEST_F(Window, SleepsBetweenFramesAndEndsItsLoopOnSigterm) {
+    SdlWindow& window = Open();
+    int frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    window.Run([&] {
+        if (++frames == 6) std::raise(SIGTERM);
+    });
+    EXPECT_EQ(frames, 6);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(99));
+}
+
+TEST_F(Window, RefusesToRunUnseen) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    EXPECT_THROW(SdlWindow("Test", Fonts, Device), NoDisplayError);
+}
+
+TEST_F(Window, ItsDeviceReadsTheSystemsLanguagesAndOpensOnlyWebPages) {
+    setenv("LANG", "es_MX.UTF-8", 1);
+    setenv("LANGUAGE", "de", 1);
+    EXPECT_THAT(Device.PreferredLocales(), ElementsAre("es-MX", "de"));
+
+    Device.OpenUrl("file:///bin/sh");
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), ElementsAre(HasSubstr("Only web pages")));
+}
+
+} // namespace
+} // namespace Engine
