@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/reactive/ReactiveCommand.h"
+#include "play/hud/StorySection.h"
+#include "shell/screens/BaseScreen.h"
+
+namespace Engine {
+class IDevice;
+}
+
+namespace Game {
+
+/// The screen that stays open, under all others, while the story plays.
+class HudScreen final : public BaseScreen {
+public:
+    struct Parts {
+        Game::StorySection& StorySection;
+        Engine::Button* RestartButton = nullptr;
+        Engine::Button& MainMenuButton;
+    };
+
+    explicit HudScreen(const Parts& parts) : _parts(parts) {}
+
+    void Construct(Engine::IDevice& device) { _device = &device; }
+
+    Game::StorySection& StorySection() const { return _parts.StorySection; }
+
+    /// The link of each tapped choice. One that nobody is waiting for is lost.
+    Engine::Observable<Corvantis::Story::Nodes::Link> ChangeStoryPositionCommand() const {
+        return _changeStoryPositionCommand;
+    }
+
+    void OnChoiceActionRequested(const Corvantis::Story::Nodes::Link& link);
+
+private:
+    void OnBeforeShow() override;
+
+    Parts _parts;
+    Engine::ReactiveCommand<Corvantis::Story::Nodes::Link> _changeStoryPositionCommand;
+    Engine::IDevice* _device = nullptr;
+};
+
+} // namespace Game
