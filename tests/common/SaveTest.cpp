@@ -1,0 +1,280 @@
+#include "common/CommonTest.h"
+#include "common/messages/SaveMessages.h"
+#include "common/save/ISaveData.h"
+#include "common/save/ISaveService.h"
+#include "engine/json/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvantis::Common {
+namespace {
+
+using namespace Engine;
+using namespace testing;
+using namespace Testing;
+
+constexpr int StartingCoins = 5;
+const std::string KeyTail = ", Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+const std::string PurseKey = "Game.PurseSaveData, GameModule" + KeyTail;
+const std::string Unreadable = "Failed to load save data. The file may be corrupted or in an incompatible format.";
+const std::string PurseUnreadable = "Failed to populate save data for type Game.PurseSaveData. Using default values.";
+
+struct Purse {
+    int Coins = 0;
+};
+
+class PurseSaveData final : public ISaveData {
+public:
+    explicit PurseSaveData(Purse& purse) : _purse(purse) {}
+
+    void Default() override { _coins = StartingCoins; }
+    void Save() override { _coins = _purse.Coins; }
+    void Load() override { _purse.Coins = _coins; }
+    SaveRecordType Type() const override { return {"Game.PurseSaveData"}; }
+    Json ToJson() const override { return {{"coins", _coins}}; }
+    void Populate(const JsonReader& json) override { json.Populate("coins", _coins); }
+
+private:
+    Purse& _purse;
+    int _coins = 0;
+};
+
+/// The real disk, on which a chosen change fails; a write does so halfway through.
+struct FailingDisk final : IFileSystem {
+    using Path = std::filesystem::path;
+
+    bool Exists(const Path& file) const override { return Disk.Exists(file); }
+    std::uintmax_t Size(const Path& file) const override { return Disk.Size(file); }
+    void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
+    void Remove(const Path& file) override { Disk.Remove(file); }
+
+    std::string Read(const Path& file) const override {
+        if (!CanRead) throw std::runtime_error("Cannot read");
+        return Disk.Read(file);
+    }
+
+    void Write(const Path& file, std::string_view bytes) override {
+        Disk.Write(file, bytes.substr(0, bytes.size() / 2));
+        Change("write " + file.filename().string());
+        Disk.Write(file, bytes);
+    }
+
+    void Flush(const Path& path) override {
+        Change("flush " + (is_directory(path) ? "folder" : path.filename().string()));
+        Disk.Flush(path);
+    }
+
+    void Rename(const Path& from, const Path& to) override {
+        Change("rename to " + to.filename().string());
+        Disk.Rename(from, to);
+    }
+
+    void Change(const std::string& change) {
+        Changes.push_back(change);
+        if (change == Failing) throw std::runtime_error("No space left");
+    }
+
+    DiskFileSystem Disk;
+    std::vector<std::string> Changes;
+    std::string Failing;
+    bool CanRead = true;
+};
+
+struct SaveTest : CommonTest {
+    void Open() {
+        Quit();
+        Live = {};
+        Launch(WithPurse);
+    }
+
+    void Earn(int coins) {
+        Live.Coins = coins;
+        Get<ISaveService>().Save();
+    }
+
+    int CoinsOnDisk() const {
+        const auto record = JsonReader::Parse(Folder.Read("save.json")).Get<std::string>(PurseKey);
+        return JsonReader::Parse(record).Get<int>("coins");
+    }
+
+    static std::string FileWith(const Json& purse) { return JsonText({{PurseKey, purse}}); }
+
+    Purse Live;
+    FailingDisk Disk;
+    const Scope::Configuration WithPurse = [this](ContainerBuilder& builder) {
+        builder.RegisterInstance<IFileSystem>(Disk);
+        builder.RegisterInstance(Live);
+        builder.Register<PurseSaveData>().As<ISaveData>();
+    };
+};
+
+TEST_F(SaveTest, AFirstStartTakesTheDefaultsAndTheNextOneWhatWasSavedOnQuitting) {
+    Open();
+    EXPECT_EQ(Live.Coins, StartingCoins);
+    EXPECT_THAT(TestLog::TakeWarnings(),
+                ElementsAre("No save file found. Starting with default values.", HasSubstr("AnalyticsSaveData."),
+                            "No save data found for type Game.PurseSaveData. Using default values."));
+
+    Earn(40);
+    Open();
+    EXPECT_EQ(Live.Coins, 40);
+    EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
+    EXPECT_FALSE(exists(Folder.Path() / "save.json.corrupt"));
+}
+
+TEST_F(SaveTest, WritesOneLineOfRecordTextsInRegistrationOrder) {
+    Build(WithPurse);
+    auto& save = Get<ISaveService>();
+    save.LoadFromFile();
+    save.Load();
+    Clock.Advance(90.5s);
+    save.SaveToFile();
+
+    const std::string session = R"(\"install_timestamp\":\"2030-03-01T12:00:00Z\",)"
+                                R"(\"session_start_timestamp\":\"2030-03-01T12:00:00Z\",\"session_count\":0)";
+    EXPECT_EQ(Folder.Read("save.json"),
+              R"({"Corvantis.Common.Features.Analytics.Data.AnalyticsSaveData, Corvantis.Common)" + KeyTail +
+                  R"(":"{\"_analytics_data\":{)" + session + R"(,\"time_since_install\":\"00:01:30.5000000\"},)" +
+                  session + R"(}",")" + PurseKey + R"(":"{\"coins\":5}"})");
+}
+
+TEST_F(SaveTest, ABurstOfRequestsGivesOneWriteAfterAQuietSecond) {
+    Open();
+    const auto& saved = Record<Messages::Save::Saved>();
+    for (const int coins : {1, 2, 3}) {
+        Earn(coins);
+        Pass(0.9s);
+    }
+    EXPECT_THAT(saved, IsEmpty());
+
+    Pass(3s);
+    EXPECT_THAT(saved, SizeIs(1));
+    EXPECT_EQ(CoinsOnDisk(), 3);
+}
+
+TEST_F(SaveTest, GoingToTheBackgroundDoesAPendingWriteAtOnceAndOnlyOnce) {
+    Open();
+    const auto& saved = Record<Messages::Save::Saved>();
+    Earn(7);
+    Device.Backgrounded.Emit();
+    EXPECT_EQ(CoinsOnDisk(), 7);
+
+    Device.Backgrounded.Emit();
+    Pass(2s);
+    EXPECT_THAT(saved, SizeIs(1));
+}
+
+TEST_F(SaveTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
+    Open();
+    Get<ISaveService>().SaveToFile();
+    const auto changes = Disk.Changes;
+    EXPECT_THAT(changes,
+                ElementsAre("write save.json.tmp", "flush save.json.tmp", "rename to save.json", "flush folder"));
+    const auto& saved = Record<Messages::Save::Saved>();
+
+    for (const auto& change : changes) {
+        const auto old = CoinsOnDisk();
+        const auto writes = saved.size();
+        Disk.Failing = change;
+        Earn(old + 1);
+        Pass(2s);
+        EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left")) << change;
+        EXPECT_EQ(CoinsOnDisk(), change == "flush folder" ? old + 1 : old) << change;
+        EXPECT_THAT(saved, SizeIs(writes)) << change;
+
+        Disk.Failing.clear();
+        Device.Backgrounded.Emit();
+        EXPECT_EQ(CoinsOnDisk(), old + 1) << change;
+    }
+}
+
+TEST_F(SaveTest, QuittingBeforeTheFileWasReadLeavesItAlone) {
+    const auto good = FileWith(R"({"coins":99})");
+    Folder.Write("save.json", good);
+    Build(WithPurse);
+    EXPECT_FALSE(StartUp().IsDone());
+    Quit();
+    EXPECT_EQ(Folder.Read("save.json"), good);
+}
+
+TEST_F(SaveTest, SkipsAKeyThatNamesNoRecord) {
+    Folder.Write("save.json", JsonText({{"Game.Gone, GameModule" + KeyTail, "{}"}, {PurseKey, R"({"coins":99})"}}));
+    Open();
+    EXPECT_EQ(Live.Coins, 99);
+    EXPECT_THAT(TestLog::TakeWarnings(), Contains("Skipping save data of unknown type Game.Gone."));
+}
+
+TEST_F(SaveTest, KeepsACopyOfAFileThatItCannotReadInFull) {
+    const std::pair<std::string, std::vector<Matcher<std::string>>> cases[] = {
+        {R"({"Game.Pur)", {Unreadable}},
+        {"[]", {Unreadable}},
+        {FileWith(12), {Unreadable}},
+        {FileWith("not JSON"), {PurseUnreadable}},
+        {FileWith(R"({"coins":"many"})"), {PurseUnreadable}},
+        {FileWith(nullptr), {PurseUnreadable}},
+        {"", {HasSubstr("populate save data for type Corvantis."), PurseUnreadable}},
+    };
+    for (const auto& [damaged, errors] : cases) {
+        Folder.Write("save.json", damaged);
+        Open();
+        Quit();
+        EXPECT_THAT(TestLog::TakeErrors(), ElementsAreArray(errors)) << damaged;
+        EXPECT_EQ(CoinsOnDisk(), StartingCoins);
+        EXPECT_EQ(Folder.Read("save.json.corrupt"), damaged);
+    }
+}
+
+TEST_F(SaveTest, DoesNotReplaceADamagedFileUntilItsCopyIsSafe) {
+    Folder.Write("save.json", "damaged");
+    Disk.Failing = "write save.json.corrupt.tmp";
+    Open();
+    Pass(2s);
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable, "No space left", "No space left"));
+    EXPECT_EQ(Folder.Read("save.json"), "damaged");
+
+    Disk.Failing.clear();
+    Quit();
+    EXPECT_EQ(Folder.Read("save.json.corrupt"), "damaged");
+    EXPECT_EQ(CoinsOnDisk(), StartingCoins);
+}
+
+TEST_F(SaveTest, MovesAsideAFileThatCannotBeOpened) {
+    Folder.Write("save.json", "locked");
+    Disk.CanRead = false;
+    Open();
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
+    EXPECT_EQ(Folder.Read("save.json.corrupt"), "locked");
+}
+
+TEST_F(SaveTest, AResetDeletesTheFileAndReachesTheGameOnTheNextLoad) {
+    Open();
+    Earn(40);
+    auto& save = Get<ISaveService>();
+    save.SaveToFile();
+    save.ResetToDefault();
+    EXPECT_FALSE(exists(Folder.Path() / "save.json"));
+    EXPECT_EQ(Live.Coins, 40);
+
+    const auto& loaded = Record<Messages::Save::Loaded>();
+    save.Load();
+    EXPECT_EQ(Live.Coins, StartingCoins);
+    EXPECT_THAT(loaded, SizeIs(1));
+}
+
+TEST_F(SaveTest, TheDevelopersCommandRemovesTheFileIfThereIsOne) {
+    Folder.Write("save.json", "{}");
+    Configs.SaveConfig.RemoveSaveData(Files);
+    Configs.SaveConfig.RemoveSaveData(Files);
+    EXPECT_THAT(TestLog::TakeWarnings(), ElementsAre("Save data removed"));
+}
+
+TEST_F(SaveTest, RefusesTwoRecordsOfOneType) {
+    Build([this](ContainerBuilder& builder) {
+        WithPurse(builder);
+        WithPurse(builder);
+    });
+    EXPECT_THROW(Get<ISaveService>(), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Corvantis::Common

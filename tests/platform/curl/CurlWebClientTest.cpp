@@ -1,0 +1,74 @@
+#include "platform/curl/CurlWebClient.h"
+
+#include "platform/desktop/DiskFileSystem.h"
+#include "support/LoopbackServer.h"
+#include "support/ManualClock.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using namespace testing;
+
+struct CurlWebClientTest : Test, Testing::ManualLoop {
+    std::string Get(const std::string& url) { return Await(Web.Get(url)).Body; }
+
+    void ExpectFailure(const std::string& url, WebResult result, const std::string& message) {
+        const auto failure = AllOf(Property(&WebError::Result, result), Property(&WebError::what, HasSubstr(message)));
+        EXPECT_THAT([&] { Get(url); }, Throws<WebError>(failure)) << url;
+    }
+
+    Testing::TempFolder Folder;
+    Testing::LoopbackServer Server;
+    DiskFileSystem Files;
+    CurlWebClient Web{Loop, Files, Folder.Path() / "content", {.MaxBytes = 10000}};
+};
+
+TEST_F(CurlWebClientTest, FollowsRedirectsOnlyWithinTheWeb) {
+    const auto secret = Folder.Write("secret.txt", "secret");
+    Server.Serve("/story", "Once");
+    Server.Redirect("/moved", Server.Url("/story"));
+    Server.Redirect("/local", "file://" + secret.string());
+    Server.Redirect("/loop", Server.Url("/loop"));
+
+    EXPECT_EQ(Get(Server.Url("/moved")), "Once");
+    ExpectFailure(Server.Url("/local"), WebResult::ConnectionError, "file");
+    ExpectFailure(Server.Url("/loop"), WebResult::ConnectionError, "redirects");
+    ExpectFailure("file://" + secret.string(), WebResult::ConnectionError, "Unsupported protocol");
+    ExpectFailure("stories/main.txt", WebResult::ConnectionError, "Not an absolute address");
+}
+
+TEST_F(CurlWebClientTest, ReadsContentButNothingOutsideItsFolder) {
+    Folder.Write("content/stories/main.txt", "Once");
+    const auto secret = Folder.Write("content-private/secret.txt", "secret");
+    std::filesystem::create_symlink(secret, Folder.Path() / "content/link.txt");
+
+    EXPECT_EQ(Get("content:stories/main.txt"), "Once");
+    EXPECT_EQ(Get("content:///stories/main.txt"), "Once");
+    for (const std::string name : {"../content-private/secret.txt", "link.txt", "stories", "none.txt", secret.c_str()})
+        ExpectFailure("content:" + name, WebResult::ProtocolError, name);
+}
+
+TEST_F(CurlWebClientTest, RefusesWhatIsTooLarge) {
+    Server.Serve("/large", std::string(10001, 'x'));
+    Folder.Write("content/large", std::string(10001, 'x'));
+
+    ExpectFailure(Server.Url("/large"), WebResult::DataProcessingError, "larger than 10000 bytes");
+    ExpectFailure("content:large", WebResult::DataProcessingError, "larger than 10000 bytes");
+}
+
+TEST_F(CurlWebClientTest, AbandonsAStalledRequestWithoutWaitingForIt) {
+    Server.Stall("/slow");
+    auto request = Web.Get(Server.Url("/slow"));
+    while (Server.RequestCount() == 0) Step();
+    EXPECT_FALSE(request.IsDone());
+
+    const auto start = std::chrono::steady_clock::now();
+    request = {};
+    EXPECT_LT(std::chrono::steady_clock::now() - start, WebLimits().Silence / 2);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,92 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Testing {
+
+struct LoopbackServer::State {
+    struct Route {
+        std::string Body;
+        std::string RedirectsTo;
+        bool Stalls = false;
+    };
+
+    void Set(const std::string& path, Route route) {
+        const std::lock_guard lock(Mutex);
+        Routes[path] = std::move(route);
+        Changed.notify_all();
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(Mutex);
+        ++RequestCount;
+        const auto found = Routes.find(request.path);
+        if (found == Routes.end()) {
+            response.status = 404;
+            return;
+        }
+        const auto& route = found->second;
+        Changed.wait(lock, [&] { return !route.Stalls || IsEnding; });
+        if (route.RedirectsTo.empty())
+            response.set_content(route.Body, "text/plain");
+        else
+            response.set_redirect(route.RedirectsTo);
+    }
+
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::map<std::string, Route> Routes;
+    int RequestCount = 0;
+    bool IsEnding = false;
+    int Port = 0;
+    httplib::Server Server;
+    std::jthread Listener;
+};
+
+LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+    auto& state = *_state;
+    state.Server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
+    state.Port = state.Server.bind_to_any_port("127.0.0.1");
+    if (state.Port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
+    state.Listener = std::jthread([&state] { state.Server.listen_after_bind(); });
+    while (!state.Server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+    const std::lock_guard lock(_state->Mutex);
+    _state->IsEnding = true;
+    _state->Changed.notify_all();
+    _state->Server.stop();
+}
+
+void LoopbackServer::Serve(const std::string& path, std::string body) {
+    _state->Set(path, {.Body = std::move(body)});
+}
+
+void LoopbackServer::Redirect(const std::string& path, std::string url) {
+    _state->Set(path, {.RedirectsTo = std::move(url)});
+}
+
+void LoopbackServer::Stall(const std::string& path) {
+    _state->Set(path, {.Stalls = true});
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(_state->Port) + path;
+}
+
+int LoopbackServer::RequestCount() const {
+    const std::lock_guard lock(_state->Mutex);
+    return _state->RequestCount;
+}
+
+std::string LoopbackServer::RefusedUrl() {
+    return "http://127.0.0.1:1/";
+}
+
+} // namespace Testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Testing {
+
+/// A real web server on a free port of the loopback interface. A path that has not been set up answers 404.
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+
+    void Serve(const std::string& path, std::string body);
+    void Redirect(const std::string& path, std::string url);
+    /// Takes the request, and stays silent until the path is set up anew or the server ends.
+    void Stall(const std::string& path);
+
+    std::string Url(const std::string& path) const;
+    int RequestCount() const;
+
+    /// An address on which nothing listens.
+    static std::string RefusedUrl();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Testing
