@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/reactive/Observable.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Motion.h"
+
+#include <optional>
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class FillableGraphic;
+} // namespace Engine
+
+namespace Game {
+
+/// The title picture that covers the game while it starts.
+class Curtain final : public Engine::Component {
+public:
+    struct Parts {
+        Engine::CanvasGroup& Group;
+        Engine::Node& Background;
+        Engine::Node& LoaderObject;
+        Engine::FillableGraphic& Loader;
+        /// The message that the game could not start, with the button under it.
+        Engine::Node& Failure;
+        Engine::Button& RetryButton;
+        Engine::Seconds DampingTime{0.2};
+    };
+
+    explicit Curtain(const Parts& parts) : _parts(parts) {}
+
+    Engine::Task<> Show(bool animate, bool hasLoader);
+    Engine::Task<> Hide(bool animate);
+
+    /// Moves the loader to a progress from 0 to 1.
+    Engine::Task<> ApplyProgress(float progress, std::optional<Engine::Seconds> dampingTime = {});
+    Engine::Task<> Reveal();
+
+    /// Covers the game at once, with the failure in place of the loader.
+    void ShowFailure();
+    Engine::Observable<> RetryRequested() const;
+
+private:
+    Engine::Task<> Fade(float alpha, bool animate);
+
+    Parts _parts;
+    Engine::MotionHandle _loaderMotion;
+    Engine::MotionHandle _backgroundMotion;
+    Engine::MotionHandle _fadeMotion;
+};
+
+} // namespace Game

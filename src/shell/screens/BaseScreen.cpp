@@ -1,0 +1,66 @@
+#include "shell/screens/BaseScreen.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "shell/navigation/INavigationService.h"
+#include "shell/screens/ScreenAnimation.h"
+
+using namespace Engine;
+
+namespace Game {
+
+void BaseClosableScreen::Close() {
+    OnClose();
+    // Whoever waits for the close resumes inside it, and may open the screen again: that opening must be left whole.
+    const auto subscriptions = std::exchange(ClosedDisposables, {});
+    const auto phase = std::exchange(_closed, {});
+    _state.Set(ScreenState::Closed);
+    if (!IsOpen()) Owner().SetActive(false);
+    phase.Cancel();
+}
+
+Task<> BaseClosableScreen::ShowAsync(bool animate) {
+    OnBeforeShow();
+    _visibility.Set(ScreenVisibility::Visible);
+    if (animate && _parts.Animation) co_await _parts.Animation->AppearAsync({});
+    OnAfterShow();
+}
+
+Task<> BaseClosableScreen::HideAsync(bool animate) {
+    OnBeforeHide();
+    _visibility.Set(ScreenVisibility::Hidden);
+    if (animate && _parts.Animation) co_await _parts.Animation->DisappearAsync({});
+    OnAfterHide();
+    HiddenDisposables.Clear();
+    _hidden.Renew();
+}
+
+void BaseClosableScreen::Initialize() {
+    if (_parts.BackButton) Keep(_parts.BackButton->Clicked().Subscribe([this] { CloseSelf(); }));
+    OnInitialize();
+}
+
+void BaseClosableScreen::CloseSelf() {
+    Forget(_navigation->CloseAsync(&typeid(*this), true));
+}
+
+void BaseClosableScreen::BringToFront() {
+    Owner().SetAsLastSibling();
+}
+
+void BaseClosableScreen::Activate() {
+    Owner().SetActive(true);
+}
+
+void BaseClosableScreen::Influence(Traits& traits) const {
+    traits.BlocksPointer &= IsVisible();
+}
+
+void BaseScreen::Open() {
+    BringToFront();
+    MarkOpen();
+    Activate();
+    OnOpen();
+}
+
+} // namespace Game

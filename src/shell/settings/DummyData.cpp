@@ -1,0 +1,19 @@
+#include "shell/settings/DummyData.h"
+
+#include "engine/json/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Engine;
+
+namespace Game {
+
+Json DummySaveData::ToJson() const {
+    return {{"agreement_signed", AgreementSigned}};
+}
+
+void DummySaveData::Populate(const JsonReader& json) {
+    json.Populate("agreement_signed", AgreementSigned);
+}
+
+} // namespace Game
