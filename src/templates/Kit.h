@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/screens/BaseScreen.h"
+#include "templates/Theme.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class ContentCatalogue;
+class Locales;
+} // namespace Engine
+
+namespace Game {
+
+/// The pieces that templates are made of. Each operation dresses a node that the template has named and placed.
+/// Every fixed word is an entry of the "UI" table, and follows the player's language.
+class Kit final {
+public:
+    Kit(const Engine::ContentCatalogue& catalogue, const Engine::Locales& locales)
+        : _catalogue(catalogue), _locales(locales) {}
+
+    const Engine::ContentCatalogue& Catalogue() const { return _catalogue; }
+    const Engine::Locales& Locales() const { return _locales; }
+
+    Engine::Sprite Picture(std::string_view key) const;
+    Engine::Image& AddPicture(Engine::Node& node, std::string_view key, Engine::ImageFit fit = Engine::ImageFit::Contain,
+                              const Engine::Color& tint = Theme::White) const;
+
+    Engine::Text& AddWords(Engine::Node& node, std::string entry, const Engine::TextStyle& style,
+                           const Engine::Color& color) const;
+
+    /// In a column, a button is Theme::ButtonHeight tall.
+    Engine::Button& AddButton(Engine::Node& node, std::string entry, const Theme::Tone& tone = Theme::Primary) const;
+    Engine::Button& AddIconButton(Engine::Node& node, std::string_view icon,
+                                  const Theme::Tone& tone = Theme::Overlay) const;
+
+    /// Makes and places the button, named "back", in the upper left corner.
+    Engine::Button& AddBackButton(Engine::Node& screen) const;
+
+    /// A builder as the template that views, pools and configurations take. The kit must outlive it.
+    template <class T>
+    Engine::Template<T> Bind(T& (*build)(Engine::Node&, const Kit&)) const {
+        return [this, build](Engine::Node& parent) -> T& { return build(parent, *this); };
+    }
+
+private:
+    const Engine::ContentCatalogue& _catalogue;
+    const Engine::Locales& _locales;
+};
+
+/// A screen's root node: it keeps taps from whatever lies behind it.
+Engine::Node& AddScreenNode(Engine::Node& parent, std::string name);
+
+/// How screens come and go, unless they have a motion of their own.
+ScreenAnimation& AddScreenFade(Engine::Node& screen);
+
+struct Dialog {
+    /// The card, a column as tall as what is put into it.
+    Engine::Node& Column;
+    ScreenAnimation& Animation;
+};
+
+/// Dims the screens below and pops up a card in the middle.
+Dialog AddDialog(Engine::Node& screen);
+
+} // namespace Game
