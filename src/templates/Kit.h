@@ -28,7 +28,8 @@ public:
     const Engine::Locales& Locales() const { return _locales; }
 
     Engine::Sprite Picture(std::string_view key) const;
-    Engine::Image& AddPicture(Engine::Node& node, std::string_view key, Engine::ImageFit fit = Engine::ImageFit::Contain,
+    Engine::Image& AddPicture(Engine::Node& node, std::string_view key,
+                              Engine::ImageFit fit = Engine::ImageFit::Contain,
                               const Engine::Color& tint = Theme::White) const;
 
     Engine::Text& AddWords(Engine::Node& node, std::string entry, const Engine::TextStyle& style,

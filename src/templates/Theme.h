@@ -14,8 +14,8 @@ using Engine::PanelShape;
 using Engine::TextStyle;
 using Engine::VerticalAlignment;
 
-// Text is ink or slate on the light colours and on gold, white on teal and wine, and parchment, mist or gold on the dark
-// ones. Each of those pairs has a contrast of at least 4.5 to 1.
+// Text is ink or slate on the light colours and on gold, white on teal and wine, and parchment, mist or gold on the
+// dark ones. Each of those pairs has a contrast of at least 4.5 to 1.
 inline constexpr Color Night = Color::Hex(0x11162B);
 inline constexpr Color Ink = Color::Hex(0x1B2340);
 inline constexpr Color Slate = Color::Hex(0x34426B);

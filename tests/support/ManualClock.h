@@ -28,6 +28,14 @@ private:
     std::atomic<Engine::Seconds> _elapsed{};
 };
 
+/// Gives other threads the real time that they need, while the loop's manual clock stands still.
+inline void AwaitBackgroundWork(Engine::FrameLoop& loop) {
+    while (loop.IsWorkingInBackground()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        loop.Tick();
+    }
+}
+
 /// A frame loop on a manual clock.
 struct ManualLoop {
     ManualClock Clock;
@@ -43,13 +51,7 @@ struct ManualLoop {
         for (const auto end = Clock.Monotonic() + time; Clock.Monotonic() < end;) Step();
     }
 
-    /// Gives other threads the real time that they need, while game time stands still.
-    void AwaitBackgroundWork() {
-        while (Loop.IsWorkingInBackground()) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            Loop.Tick();
-        }
-    }
+    void AwaitBackgroundWork() { Testing::AwaitBackgroundWork(Loop); }
 
     /// Runs frames until the task has ended, and fails if it has not after a minute of game time.
     template <class T>

@@ -95,16 +95,22 @@ std::vector<TapArea*> SceneDriver::Tappables(const Node* within) const {
     return controls;
 }
 
-TapArea* SceneDriver::FindTappable(std::string_view textOrName, const Node* within) const {
-    auto controls = SearchRoot(within).FindAllInChildren<TapArea>();
-    std::vector<const TapArea*> labelled;
-    for (const auto* text : ReadableTexts(within)) {
-        if (text->Layout().PlainText() == textOrName) labelled.push_back(text->Owner().FindInParents<TapArea>());
-    }
-    return Topmost(controls, [&](const TapArea* control) {
-        const bool matches = control->Owner().Name() == textOrName || std::ranges::count(labelled, control) > 0;
-        return matches && TakesTap(control->Owner());
+TapArea* SceneDriver::FindTappableNamed(std::string_view name, const Node* within) const {
+    return Topmost(SearchRoot(within).FindAllInChildren<TapArea>(), [&](const TapArea* control) {
+        return control->Owner().Name() == name && TakesTap(control->Owner());
     });
+}
+
+TapArea* SceneDriver::FindTappableLabelled(std::string_view text, const Node* within) const {
+    const auto* label = Topmost(ReadableTexts(within), [&](const Text* shown) {
+        return shown->Layout().PlainText() == text && TakesTap(shown->Owner());
+    });
+    return label ? label->Owner().FindInParents<TapArea>() : nullptr;
+}
+
+TapArea* SceneDriver::FindTappable(std::string_view textOrName, const Node* within) const {
+    auto* labelled = FindTappableLabelled(textOrName, within);
+    return labelled ? labelled : FindTappableNamed(textOrName, within);
 }
 
 void SceneDriver::Click(std::string_view textOrName, const Node* within) const {

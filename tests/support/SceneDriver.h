@@ -48,7 +48,9 @@ public:
     bool TakesTap(const Engine::Node& node) const { return TapPoint(node).has_value(); }
     /// Every control that would take a tap now, in drawing order.
     std::vector<Engine::TapArea*> Tappables(const Engine::Node* within = nullptr) const;
-    /// The one of those that shows that text or whose node has that name; null when there is none.
+    /// The top one of those whose node has that name, that shows that text, or either; null when there is none.
+    Engine::TapArea* FindTappableNamed(std::string_view name, const Engine::Node* within = nullptr) const;
+    Engine::TapArea* FindTappableLabelled(std::string_view text, const Engine::Node* within = nullptr) const;
     Engine::TapArea* FindTappable(std::string_view textOrName, const Engine::Node* within = nullptr) const;
 
     /// Waits until FindTappable finds the control, and taps it.

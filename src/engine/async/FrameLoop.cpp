@@ -39,6 +39,11 @@ void FrameLoop::Stop() {
     const auto dropped = std::exchange(_forgotten, {});
 }
 
+void FrameLoop::Reopen() {
+    _stopped = false;
+    _mailbox = {};
+}
+
 Task<> FrameLoop::Delay(Seconds scaledTime, CancellationToken token) const {
     return WaitUntil([this, end = _time + scaledTime] { return _time >= end; }, std::move(token));
 }

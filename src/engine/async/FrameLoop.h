@@ -37,6 +37,8 @@ public:
 
     /// Destroys every forgotten task where it waits, and any that is forgotten later. The first step of a shutdown.
     void Stop();
+    /// Takes tasks and mail again after Stop. Copies of the old mailbox stay closed.
+    void Reopen();
 
     /// Scaled time since the loop began, as of this frame.
     Seconds Time() const { return _time; }

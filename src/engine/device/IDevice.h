@@ -29,6 +29,8 @@ public:
     /// Opens a page in the system's browser. A page that cannot be opened is the browser's affair.
     virtual void OpenUrl(const std::string& url) = 0;
 
+    /// Readies the motor, once, so that the first pulse is not late.
+    virtual void InitializeHaptics() {}
     /// A haptic pulse; nothing on a device without a motor.
     virtual void Vibrate(std::chrono::milliseconds duration) = 0;
 

@@ -29,7 +29,8 @@ Task<> NavigationService::CloseAsync(ScreenType type, bool animate) {
     if (!IsShown(type)) {
         const auto base = BaseOf(type);
         if (!IsShown(base)) {
-            for (const auto missing : {type, base}) Base::Log::Error("{} can't close. Not found View.", NameOf(missing));
+            for (const auto missing : {type, base})
+                Base::Log::Error("{} can't close. Not found View.", NameOf(missing));
             co_return;
         }
         type = base;
@@ -58,7 +59,8 @@ Task<> NavigationService::Previous(bool /*animate*/) {
     co_await current.HideAsync(true);
     current.Close();
     // Looked up only now: while the screen was leaving, another may have opened or the one below may have closed.
-    if (!_shownScreens.empty() && Top().Visibility().Value() == ScreenVisibility::Hidden) co_await Top().ShowAsync(true);
+    if (!_shownScreens.empty() && Top().Visibility().Value() == ScreenVisibility::Hidden)
+        co_await Top().ShowAsync(true);
 }
 
 IClosableScreen* NavigationService::FindToOpen(ScreenType type) const {

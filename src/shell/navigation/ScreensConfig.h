@@ -17,8 +17,13 @@ enum class ScreenVariant { Default = 0, A = 1, B = 2, C = 3, D = 4, E = 5, F = 6
 
 constexpr auto EnumNames(ScreenVariant) {
     using enum ScreenVariant;
-    return std::array{std::pair{Default, "Default"}, std::pair{A, "A"}, std::pair{B, "B"}, std::pair{C, "C"},
-                      std::pair{D, "D"}, std::pair{E, "E"}, std::pair{F, "F"}};
+    return std::array{std::pair{Default, "Default"},
+                      std::pair{A, "A"},
+                      std::pair{B, "B"},
+                      std::pair{C, "C"},
+                      std::pair{D, "D"},
+                      std::pair{E, "E"},
+                      std::pair{F, "F"}};
 }
 
 /// Every screen of the game with its templates, and the variant of each that remote configuration chose.

@@ -13,7 +13,8 @@ class CanvasGroup;
 
 namespace Game {
 
-/// How a screen comes and goes; this base does so at once. A task ends as cancelled when a newer motion replaces its own.
+/// How a screen comes and goes; this base does so at once. A task ends as cancelled when a newer motion replaces its
+/// own.
 class ScreenAnimation : public Engine::Component {
 public:
     virtual Engine::Task<> AppearAsync(Engine::CancellationToken token);

@@ -1,0 +1,87 @@
+#include "app/Application.h"
+
+#include "app/Bootstrap.h"
+#include "app/ProjectLifetimeScope.h"
+#include "engine/device/IClock.h"
+#include "engine/device/IDevice.h"
+#include "engine/device/IFileSystem.h"
+#include "engine/device/IRandom.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/draw/IRenderer.h"
+#include "platform/curl/CurlWebClient.h"
+#include "templates/CurtainTemplate.h"
+
+using namespace Engine;
+
+namespace Game {
+
+Application::Application(Platform platform)
+    : _platform(std::move(platform)),
+      _loop(_platform.Clock),
+      _catalogue(_platform.Files, _platform.ContentFolder),
+      _locales(_platform.Files, _platform.ContentFolder, _platform.Device.PreferredLocales()),
+      _kit(_catalogue, _locales),
+      _scene(_loop, _platform.Fonts) {
+    // Ahead of the start-up steps, because the curtain reports their failure in the player's language.
+    _loop.Forget(_locales.InitializeAsync());
+    Start();
+}
+
+Application::~Application() {
+    Shutdown();
+}
+
+void Application::RunFrame(IRenderer& renderer) {
+    if (std::exchange(_retryRequested, false)) {
+        Shutdown();
+        _loop.Reopen();
+        Start();
+    }
+    _scene.SetCanvasSize(renderer.CanvasSize());
+    _loop.Tick();
+    renderer.Present(_scene.Draw());
+}
+
+void Application::Start() {
+    auto& curtain = BuildCurtain(_scene.Root(), _kit);
+    curtain.Keep(curtain.RetryRequested().Subscribe([this] { _retryRequested = true; }));
+    _loop.Forget(Launch(&curtain));
+}
+
+Task<> Application::Launch(Curtain* curtain) {
+    try {
+        _scope = Scope::Build([&](ContainerBuilder& builder) {
+            ProjectLifetimeScope(_platform, _kit, *curtain).Configure(builder);
+            RegisterEngine(builder);
+        });
+        if (co_await Bootstrap(*_scope).Run()) co_return;
+    } catch (...) {
+        LogCurrentFailure();
+    }
+    curtain->ShowFailure();
+}
+
+void Application::RegisterEngine(ContainerBuilder& builder) {
+    builder.RegisterInstance(_platform.Clock);
+    builder.RegisterInstance(_platform.Device);
+    builder.RegisterInstance(_platform.Files);
+    builder.RegisterInstance(_platform.Random);
+    builder.RegisterInstance(_loop);
+    builder.RegisterInstance(_catalogue);
+    builder.RegisterInstance(_locales);
+    builder.RegisterInstance(_kit);
+    builder.RegisterInstance(_scene);
+    builder
+        .RegisterFactory<CurlWebClient>(
+            [this](Scope&) { return std::make_shared<CurlWebClient>(_loop, _platform.Files, _platform.ContentFolder); })
+        .As<IWebClient>();
+}
+
+// Tasks refer to nodes and services, and nodes to services, so each goes before what it refers to.
+void Application::Shutdown() {
+    _loop.Stop();
+    _scene.Clear();
+    _scope.reset();
+}
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Platform.h"
+
+#include <string_view>
+
+namespace Engine {
+class ContainerBuilder;
+}
+
+namespace Game {
+
+class Curtain;
+class Kit;
+
+/// What lives for the whole run. The order of registration is that of the start-up steps and of the save file.
+class ProjectLifetimeScope final {
+public:
+    ProjectLifetimeScope(const Platform& platform, const Kit& kit, Curtain& curtain)
+        : _platform(platform), _kit(kit), _curtain(curtain) {}
+
+    /// Throws, naming the file and the member, when a setting is missing or malformed.
+    void Configure(Engine::ContainerBuilder& builder) const;
+
+private:
+    void SetupEnvironment(Engine::ContainerBuilder& builder) const;
+    void RegisterCommon(Engine::ContainerBuilder& builder) const;
+    void RegisterConfigs(Engine::ContainerBuilder& builder) const;
+    void RegisterDummy(Engine::ContainerBuilder& builder) const;
+
+    template <class Config>
+    Config Load(std::string_view file) const;
+
+    const Platform& _platform;
+    const Kit& _kit;
+    Curtain& _curtain;
+};
+
+} // namespace Game

@@ -1,0 +1,73 @@
+#include "support/GameHarness.h"
+
+#include "platform/sdl/ProgramFolder.h"
+#include "shell/Curtain.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+using namespace Engine;
+
+namespace Testing {
+
+GameHarness::GameHarness(GameOptions options)
+    : _options(std::move(options)),
+      _device(_options.Data.value_or(_freshData.Path())),
+      _fonts(ProgramFolder() / "fonts"),
+      _renderer(_fonts, _options.Width, _options.Height) {
+    _device.Locales = {_options.Language};
+    _device.Version = CORVANTIS_VERSION;
+    Relaunch();
+}
+
+const Node* GameHarness::Top() const {
+    const auto& root = _player->Root();
+    for (const auto* child : root.Children()) {
+        if (child->IsActive() && child->Find<Game::Curtain>() && child->EffectiveTraits().Opacity == 1) return child;
+    }
+    for (const auto* screen : root.FindAllInChildren<Game::BaseClosableScreen>()) {
+        if (screen->IsVisible()) return &screen->Owner();
+    }
+    return nullptr;
+}
+
+std::vector<std::string> GameHarness::Texts() const {
+    const auto* top = Top();
+    if (!top) return {};
+
+    auto texts = _player->Texts(top);
+    for (const auto* layer : _player->Root().Children()) {
+        if (top->IsWithin(*layer) || layer->Find<Game::Curtain>() || top->Find<Game::Curtain>()) continue;
+        std::ranges::move(_player->Texts(layer), std::back_inserter(texts));
+    }
+    return texts;
+}
+
+bool GameHarness::Shows(std::string_view part) const {
+    return std::ranges::any_of(Texts(), [part](const std::string& text) { return text.find(part) != text.npos; });
+}
+
+void GameHarness::WaitFor(std::string_view part) const {
+    _player->WaitUntil([&] { return Shows(part); }, fmt::format("the text '{}'", part));
+}
+
+void GameHarness::Quit() {
+    _player.reset();
+    _game.reset();
+}
+
+void GameHarness::Relaunch() {
+    Quit();
+    _game.emplace(Game::Platform{_clock, _device, _files, _random, _fonts, _options.Content});
+    _player.emplace(_game->Stage(), [this] { Step(); });
+    _game->RunFrame(_renderer);
+}
+
+void GameHarness::Step() {
+    AwaitBackgroundWork(_game->Stage().Loop());
+    _clock.Advance(ManualClock::FrameTime);
+    _game->RunFrame(_renderer);
+}
+
+} // namespace Testing

@@ -1,0 +1,92 @@
+#include "support/Playthrough.h"
+
+#include "base/NumberText.h"
+#include "base/Unicode.h"
+#include "engine/ui/Carousel.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+#include <ranges>
+#include <stdexcept>
+
+using namespace Engine;
+
+namespace Testing {
+
+void Playthrough::Play(std::string_view script) {
+    int number = 0;
+    for (const auto characters : script | std::views::split('\n')) {
+        ++number;
+        const auto line = Base::Trim(std::string_view(characters.begin(), characters.end()));
+        if (line.empty() || line.starts_with('#')) continue;
+
+        const auto verb = line.substr(0, line.find_first_of(" \t"));
+        try {
+            Perform(verb, Base::Trim(line.substr(verb.size())));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
+        }
+        _transcript << fmt::format("{:>4}  {}\n        {}", number, line, fmt::join(_game.Texts(), " | ")) << std::endl;
+    }
+}
+
+void Playthrough::Perform(std::string_view verb, std::string_view argument) {
+    if (verb == "relaunch") return _game.Relaunch();
+    if (argument.empty()) throw std::invalid_argument("The step is unknown, or lacks its argument.");
+
+    if (verb == "see") return _game.WaitFor(argument);
+    if (verb == "tap") return Tap(argument);
+    if (verb == "swipe") return Swipe(argument);
+    if (verb == "wait") return Wait(argument);
+    if (verb == "absent") {
+        if (!_game.Shows(argument)) return;
+        throw std::runtime_error(fmt::format("It is there.\nOn screen: {}", fmt::join(_game.Texts(), " | ")));
+    }
+    if (verb == "shot") {
+        if (_shots) _game.SavePicture(*_shots / fmt::format("{}.png", argument));
+        return;
+    }
+    throw std::invalid_argument("The step is unknown.");
+}
+
+void Playthrough::Tap(std::string_view label) const {
+    const auto& player = _game.Player();
+    const auto awaitControl = [&] {
+        player.WaitUntil([&] { return FindControl(label); }, fmt::format("the control '{}'", label));
+    };
+    awaitControl();
+    player.Pass(1.5s);
+    awaitControl();
+    player.Tap(*FindControl(label));
+}
+
+const Node* Playthrough::FindControl(std::string_view label) const {
+    const auto* control = label.starts_with('@') ? _game.Player().FindTappableNamed(label.substr(1))
+                                                 : _game.Player().FindTappableLabelled(label);
+    return control ? &control->Owner() : nullptr;
+}
+
+void Playthrough::Swipe(std::string_view direction) const {
+    if (direction != "left" && direction != "right") throw std::invalid_argument("A swipe goes left or right.");
+
+    const auto carousel = [&]() -> const Carousel* {
+        const auto* top = _game.Top();
+        return top && top->EffectiveTraits().Opacity == 1 ? top->FindInChildren<Carousel>() : nullptr;
+    };
+    const auto& player = _game.Player();
+    player.WaitUntil(carousel, "a carousel");
+
+    const Rect area = carousel()->Owner().WorldBounds();
+    const float from = direction == "left" ? 0.75f : 0.25f;
+    player.Swipe(area.PointAt({from, 0.5f}), area.PointAt({1 - from, 0.5f}), 0.3s);
+    player.Pass(0.7s);
+}
+
+void Playthrough::Wait(std::string_view seconds) const {
+    const auto time = Base::ParseNumber(seconds);
+    if (!time) throw std::invalid_argument("A wait takes a number of seconds.");
+    _game.Player().Pass(Seconds(*time));
+}
+
+} // namespace Testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "support/GameHarness.h"
+
+#include <iosfwd>
+
+namespace Testing {
+
+/// Plays a script: one step a line, and `#` comments.
+///
+///     see TEXT        wait until a fully typed text of the top screen contains TEXT
+///     absent TEXT     none does now
+///     tap LABEL       wait until a control with that label would take a tap, let 1.5 s pass, tap it
+///     tap @name       the same, by node name
+///     swipe left      drag across the carousel; also `swipe right`
+///     wait SECONDS
+///     shot NAME       write NAME.png into the folder for shots, if there is one
+///     relaunch        quit in order, and start again on the same data folder
+class Playthrough {
+public:
+    Playthrough(GameHarness& game, std::ostream& transcript, std::optional<std::filesystem::path> shots = {})
+        : _game(game), _transcript(transcript), _shots(std::move(shots)) {}
+
+    /// Throws at the first step that fails, with its line number and what was on screen.
+    void Play(std::string_view script);
+
+private:
+    void Perform(std::string_view verb, std::string_view argument);
+    void Tap(std::string_view label) const;
+    const Engine::Node* FindControl(std::string_view label) const;
+    void Swipe(std::string_view direction) const;
+    void Wait(std::string_view seconds) const;
+
+    GameHarness& _game;
+    std::ostream& _transcript;
+    std::optional<std::filesystem::path> _shots;
+};
+
+} // namespace Testing
