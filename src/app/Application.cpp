@@ -51,8 +51,8 @@ void Application::Start() {
 Task<> Application::Launch(Curtain* curtain) {
     try {
         _scope = Scope::Build([&](ContainerBuilder& builder) {
-            ProjectLifetimeScope(_platform, _kit, *curtain).Configure(builder);
             RegisterEngine(builder);
+            ProjectLifetimeScope(_platform, _kit, *curtain).Configure(builder);
         });
         if (co_await Bootstrap(*_scope).Run()) co_return;
     } catch (...) {

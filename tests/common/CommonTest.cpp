@@ -23,6 +23,7 @@ void CommonTest::Build(const Scope::Configuration& more) {
         RegisterDesktopServices(builder, Desktop);
         builder.RegisterInstance<IClock>(Clock);
         builder.RegisterInstance<IDevice>(Device);
+        builder.RegisterInstance<IFileSystem>(Files);
         builder.RegisterInstance(Loop);
         builder.RegisterInstance(Bus);
         builder.RegisterValue(CurlWebClient(Loop, Files, Content, Limits)).As<IWebClient>();

@@ -1,16 +1,10 @@
 #include "support/ContentCopy.h"
 
-#include "platform/sdl/ProgramFolder.h"
-
 #include <fmt/format.h>
 
 namespace fs = std::filesystem;
 
 namespace Testing {
-
-fs::path ShippedContent() {
-    return Engine::ProgramFolder() / "content";
-}
 
 ContentCopy::ContentCopy(const fs::path& original) {
     for (const auto& entry : fs::directory_iterator(fs::canonical(original))) {

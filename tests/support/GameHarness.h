@@ -15,7 +15,7 @@
 namespace Testing {
 
 struct GameOptions {
-    std::filesystem::path Content = ShippedContent();
+    std::filesystem::path Content = ContentFolder();
     /// By default a fresh temporary folder.
     std::optional<std::filesystem::path> Data;
     std::string Language = "en";

@@ -4,20 +4,13 @@
 #include "platform/desktop/DesktopAdsSdk.h"
 #include "platform/desktop/DesktopAnalyticsSdks.h"
 #include "platform/desktop/DesktopStoreSdk.h"
-#include "platform/desktop/DiskFileSystem.h"
 #include "platform/desktop/HttpRemoteConfigSdk.h"
-#include "platform/desktop/SystemClock.h"
-#include "platform/desktop/SystemRandom.h"
 
 namespace Corvantis::Common {
 
 using namespace Engine;
 
 void RegisterDesktopServices(ContainerBuilder& builder, DesktopConfig config) {
-    builder.Register<SystemClock>().As<IClock>();
-    builder.Register<DiskFileSystem>().As<IFileSystem>();
-    builder.Register<SystemRandom>().As<IRandom>();
-
     builder.RegisterValue(std::move(config));
     builder.Register<AnalyticsJournal>();
     builder.Register<DesktopAppServicesSdk>().As<IAppServicesSdk>();

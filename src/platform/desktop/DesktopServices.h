@@ -8,8 +8,7 @@ class ContainerBuilder;
 
 namespace Corvantis::Common {
 
-/// Registers the system's IClock, IFileSystem and IRandom, and a desktop's form of every outside SDK.
-/// These need an IDevice and an IWebClient. A later registration, such as a test's clock, takes the place of any.
+/// Registers a desktop's form of every outside SDK. They need the engine's IClock, IDevice, IFileSystem and IWebClient.
 void RegisterDesktopServices(Engine::ContainerBuilder& builder, DesktopConfig config);
 
 } // namespace Corvantis::Common
