@@ -22,7 +22,9 @@ void BaseClosableScreen::Close() {
 Task<> BaseClosableScreen::ShowAsync(bool animate) {
     OnBeforeShow();
     _visibility.Set(ScreenVisibility::Visible);
+    _appearing = true;
     if (animate && _parts.Animation) co_await _parts.Animation->AppearAsync({});
+    _appearing = false;
     OnAfterShow();
 }
 
@@ -53,7 +55,8 @@ void BaseClosableScreen::Activate() {
 }
 
 void BaseClosableScreen::Influence(Traits& traits) const {
-    traits.BlocksPointer &= IsVisible();
+    // The second half of a double tap must not press what the first half has only begun to bring up.
+    traits.BlocksPointer &= IsVisible() && !_appearing;
 }
 
 void BaseScreen::Open() {

@@ -21,7 +21,7 @@ struct ScreenParts {
 };
 
 /// A screen is open while it is in use, and visible while it is the top one. Hidden without animation it stays where
-/// it is on the display, but takes no input.
+/// it is on the display, but takes no input. Nor does it while it is still coming in.
 class BaseClosableScreen : public Screen, public virtual IClosableScreen, public Engine::IInitializable {
 public:
     const Engine::ReactiveProperty<ScreenState>& State() const final { return _state; }
@@ -64,6 +64,7 @@ private:
 
     ScreenParts _parts;
     INavigationService* _navigation = nullptr;
+    bool _appearing = false;
     Engine::ReactiveProperty<ScreenState> _state{ScreenState::Closed};
     Engine::ReactiveProperty<ScreenVisibility> _visibility{ScreenVisibility::Hidden};
     Engine::CancellationTokenSource _closed;
