@@ -68,7 +68,7 @@ void Carousel::OnLayout() {
     const float stride = Stride();
     for (float index = 0; auto* panel : _panels) {
         const float offset = index++ - _position;
-        panel->Stretch(_options.PanelInsets).AnchoredPosition.x += offset * stride;
+        panel->Stretch(PanelInsets()).AnchoredPosition.x += offset * stride;
         panel->SetScale(std::lerp(1.f, _options.SideScale, std::min(std::abs(offset), 1.f)));
     }
 }
@@ -98,8 +98,17 @@ void Carousel::OnDragEnded() {
     GoToPanel(turns ? _selected + (distance > 0 ? 1 : -1) : _centered);
 }
 
+Insets Carousel::PanelInsets() const {
+    auto insets = _options.PanelInsets;
+    const float room = Owner().Size().x - insets.Total().x;
+    const float excess = std::max(room - _options.MaxPanelWidth.value_or(room), 0.f);
+    insets.Left += excess / 2;
+    insets.Right += excess / 2;
+    return insets;
+}
+
 float Carousel::Stride() const {
-    return std::max(Owner().Size().x - _options.PanelInsets.Total().x + _options.Spacing, 1.f);
+    return std::max(Owner().Size().x - PanelInsets().Total().x + _options.Spacing, 1.f);
 }
 
 int Carousel::Nearest(float position) const {

@@ -14,6 +14,8 @@ class Toggle;
 struct CarouselOptions {
     /// From the carousel's rectangle to that of the panel in the middle. Its neighbours show in the side insets.
     Insets PanelInsets;
+    /// In a wider carousel the side insets grow.
+    std::optional<float> MaxPanelWidth;
     float Spacing = 0;
     /// The scale of the panels that are not in the middle.
     float SideScale = 1;
@@ -67,6 +69,7 @@ private:
     void OnDragged(Vec2 travel) override;
     void OnDragEnded() override;
 
+    Insets PanelInsets() const;
     float Stride() const;
     int Nearest(float position) const;
     void Center(int index);
