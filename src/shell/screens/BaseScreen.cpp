@@ -1,5 +1,6 @@
 #include "shell/screens/BaseScreen.h"
 
+#include "engine/async/FrameLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "shell/navigation/INavigationService.h"
@@ -44,6 +45,13 @@ void BaseClosableScreen::Initialize() {
 
 void BaseClosableScreen::CloseSelf() {
     Forget(_navigation->CloseAsync(&typeid(*this), true));
+}
+
+Task<> BaseClosableScreen::CloseSelfNextFrame() {
+    const auto closed = ClosedCancellationToken();
+    do co_await Loop().NextFrame(closed);
+    while (!IsVisible());
+    CloseSelf();
 }
 
 void BaseClosableScreen::BringToFront() {

@@ -51,6 +51,8 @@ protected:
 
     INavigationService& NavigationService() const { return *_navigation; }
     void CloseSelf();
+    /// For a screen that may not count as shown yet, or may be leaving already. It closes only the present opening.
+    Engine::Task<> CloseSelfNextFrame();
 
     void BringToFront();
     void Activate();
