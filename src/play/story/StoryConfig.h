@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/ScriptableConfig.h"
+#include "common/remote/IRemotable.h"
+
+#include <map>
+#include <string>
+
+namespace Engine {
+class JsonReader;
+}
+
+namespace Game {
+
+class StoryConfig final : public Corvantis::Common::ScriptableConfig, public Corvantis::Common::IRemotable {
+public:
+    using AddressMap = std::map<std::string, std::string>;
+
+    StoryConfig(std::string current, AddressMap stories);
+    static StoryConfig FromJson(const Engine::JsonReader& json);
+
+    /// The id of the story to play.
+    const std::string& Current() const { return _current; }
+    /// The address of each story's text, by its id.
+    const AddressMap& Stories() const { return _stories; }
+
+    std::string Key() const override { return "stories"; }
+    /// Adds to the built-in stories and replaces those of the same id.
+    void Populate(std::string_view remoteData) override;
+
+private:
+    std::string _current;
+    AddressMap _stories;
+};
+
+} // namespace Game

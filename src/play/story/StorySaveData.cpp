@@ -1,0 +1,98 @@
+#include "play/story/StorySaveData.h"
+
+#include "base/Log.h"
+#include "engine/json/JsonReader.h"
+#include "play/story/StoryData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace Game {
+
+using namespace Corvantis::Story;
+using namespace Engine;
+
+namespace {
+
+using SavedValue = StorySaveData::Value;
+
+std::optional<SavedValue> ToSavedValue(const ValuePtr& value) {
+    if (const auto* number = As<Values::Number>(value); number && std::isfinite(number->Value)) return number->Value;
+    if (const auto* flag = As<Values::Boolean>(value)) return flag->Value;
+    if (const auto* text = As<Values::String>(value)) return text->Value;
+    return std::nullopt;
+}
+
+std::optional<SavedValue> ReadSavedValue(const JsonReader& json) {
+    if (json.IsNumber()) return json.As<double>();
+    if (json.IsBoolean()) return json.As<bool>();
+    if (json.IsText()) return json.As<std::string>();
+    return std::nullopt;
+}
+
+struct ToStoryValue {
+    ValuePtr operator()(double number) const { return std::make_shared<Values::Number>(number); }
+    ValuePtr operator()(bool flag) const { return std::make_shared<Values::Boolean>(flag); }
+    ValuePtr operator()(const std::string& text) const { return std::make_shared<Values::String>(text); }
+};
+
+} // namespace
+
+StorySaveData::StorySaveData(StoryData& storyData) : PassageId(StoryEngine::StartPassageId), _storyData(storyData) {}
+
+void StorySaveData::Default() {
+    PassageId = StoryEngine::StartPassageId;
+    Variables.Clear();
+    BackgroundId.clear();
+    PricesPaid = false;
+}
+
+void StorySaveData::Save() {
+    BackgroundId = _storyData.BackgroundId;
+    PassageId = _storyData.CurrentSnapshot.PassageId;
+    PricesPaid = _storyData.PrepaidPassage == PassageId;
+    Variables.Clear();
+    for (const auto& [variable, value] : _storyData.CurrentSnapshot.Variables) {
+        if (auto saved = ToSavedValue(value))
+            Variables.Set(variable.Name, *std::move(saved));
+        else
+            Base::Log::Warning("Variable '{}' has no value that can be saved and is left out.", variable.Name);
+    }
+}
+
+void StorySaveData::Load() {
+    VariableMap variables;
+    for (const auto& [name, value] : Variables) variables.Set(Values::Variable(name), std::visit(ToStoryValue(), value));
+    _storyData.BackgroundId = BackgroundId;
+    _storyData.CurrentSnapshot = StorySnapshot(PassageId, std::move(variables));
+    _storyData.PrepaidPassage = PricesPaid ? std::optional(PassageId) : std::nullopt;
+}
+
+Json StorySaveData::ToJson() const {
+    auto variables = Json::object();
+    for (const auto& [name, value] : Variables)
+        variables[name] = std::visit([](const auto& held) { return Json(held); }, value);
+    Json json{{"passage_id", {{"value", PassageId.Value}}},
+              {"variables", std::move(variables)},
+              {"background_id", BackgroundId}};
+    if (PricesPaid) json["prices_paid"] = true;
+    return json;
+}
+
+void StorySaveData::Populate(const JsonReader& json) {
+    if (const auto passageId = json.Find("passage_id")) passageId->Populate("value", PassageId.Value);
+    json.Populate("background_id", BackgroundId);
+    json.Populate("prices_paid", PricesPaid);
+
+    const auto variables = json.Find("variables");
+    if (!variables || variables->IsNull()) return;
+    for (const auto& [name, value] : variables->Members()) {
+        if (auto saved = ReadSavedValue(value); saved && Values::Variable::Create(name))
+            Variables.Set(name, *std::move(saved));
+        else
+            Base::Log::Warning("Saved variable '{}' cannot be read and is skipped.", name);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "common/save/ISaveData.h"
+#include "story/Ids.h"
+
+#include <string>
+#include <variant>
+
+namespace Game {
+
+struct StoryData;
+
+/// Saves the resume point, never the engine's live state.
+class StorySaveData final : public Corvantis::Common::ISaveData {
+public:
+    using Value = std::variant<double, bool, std::string>;
+
+    explicit StorySaveData(StoryData& storyData);
+
+    void Default() override;
+    void Save() override;
+    void Load() override;
+
+    Corvantis::Common::SaveRecordType Type() const override { return {"Game.Features.Story.Data.StorySaveData"}; }
+    Engine::Json ToJson() const override;
+    void Populate(const Engine::JsonReader& json) override;
+
+    Corvantis::Story::PassageId PassageId;
+    /// By name, with its sigil.
+    Base::OrderedMap<std::string, Value> Variables;
+    std::string BackgroundId;
+    /// Whether the saved wallet has already paid the passage's top-level prices. Written only when it has.
+    bool PricesPaid = false;
+
+private:
+    StoryData& _storyData;
+};
+
+} // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/analytics/IAnalyticsService.h"
+#include "common/save/ISaveService.h"
+#include "play/timers/ITimerService.h"
+
+namespace Game {
+
+class TimerService final : public ITimerService {
+public:
+    TimerService(TimerData& data, Corvantis::Common::ISaveService& save,
+                 Corvantis::Common::IAnalyticsService& analytics, const Engine::IClock& clock,
+                 const Engine::FrameLoop& loop);
+
+    bool Has(const TimerId& id) const override { return Get(id) != nullptr; }
+    TimerPtr Get(const TimerId& id) const override;
+    TimerPtr GetOrCreate(const TimerId& id, Base::TimeSpan offset) override;
+    void Remove(const TimerId& id) override;
+    void Update(const TimerId& id, Base::DateTime newDateTime) override;
+    void Update(const TimerId& id, Base::TimeSpan offsetTimeSpan) override;
+
+private:
+    TimerData& _data;
+    Corvantis::Common::ISaveService& _save;
+    Corvantis::Common::IAnalyticsService& _analytics;
+    const Engine::IClock& _clock;
+    const Engine::FrameLoop& _loop;
+};
+
+} // namespace Game
