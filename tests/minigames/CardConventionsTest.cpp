@@ -1,0 +1,90 @@
+#include "base/Errors.h"
+#include "minigames/cards/InfoStoryValidator.h"
+#include "minigames/cards/StoryEngineExtensions.h"
+#include "support/TestStory.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using namespace Corvantis::Story;
+using namespace StoryEngineExtensions;
+using namespace Testing;
+using namespace testing;
+
+const std::string Fields = R"((set: _image to "anna")(set: _button to "Hire"))";
+const std::string Words = "Anna:: Good with figures.\n";
+const std::string Links = "[[back->Team]]\n[[select->Office]]";
+
+InfoStoryValidationResult ValidateCard(std::string_view tags, std::string_view body) {
+    return InfoStoryValidator().Validate(*ParseStory(
+        fmt::format(":: Team [HIRE]\n[[Anna]]\n[[Office]]\n:: Office\nWork.\n:: Anna [{}]\n{}", tags, body)));
+}
+
+TEST(CardValidation, NamesEveryBreachOfACardInOrder) {
+    const std::string badLinks = "detail must have exactly one back link to the source and one select link.";
+    const std::string noFields = "both _image and _button are required.";
+    const std::string noWords = "speaker (title) and text (description) are required.";
+    const struct {
+        std::string Tags;
+        std::string Body;
+        std::vector<std::string> Faults;
+    } cases[] = {
+        {"hire END", Fields + Words + Links, {}},
+        {"hire", R"((set: _Button to "Hire"))", {"detail passage must have the [end] tag."}},
+        {"end", Fields + Words + "[[select->Void]][[back->Team]]", {"select link targets unknown passage 'Void'."}},
+        {"end", Fields + Words + Links + "[[Void]]", {badLinks}},
+        {"end", Fields + Words + "[[back->Team]][[select->Team]]", {badLinks}},
+        {"end", Fields + "No title." + Links, {noWords}},
+        {"end",
+         R"((set: _Image to "a")(set: _image to "b"))",
+         {badLinks, "field '_image' is defined more than once.", noFields, noWords}},
+    };
+    for (auto [tags, body, faults] : cases) {
+        for (auto& fault : faults) fault.insert(0, "Hire link 'Team' -> 'Anna': ");
+        EXPECT_EQ(ValidateCard(tags, body).Errors, faults) << body;
+    }
+}
+
+TEST(CardValidation, ReportsALinkToAMissingPassage) {
+    EXPECT_THAT(InfoStoryValidator().Validate(*ParseStory(":: Plans [info]\n[[Wall]]")).Errors,
+                ElementsAre("Info link from 'Plans' targets missing detail passage 'Wall'."));
+}
+
+TEST(CardValidation, WarnsOfMalformedDataLines) {
+    const auto warningsFor = [](const std::string& data) {
+        return ValidateCard("end", Fields + "(set: _data to " + data + ")" + Words + Links).Warnings;
+    };
+    EXPECT_THAT(warningsFor("7"), ElementsAre("Hire link 'Team' -> 'Anna', _data: expected a string value."));
+    EXPECT_THAT(warningsFor("\" $ =3\r\n\rWit: 4\nLuck= \nCharm= 2\""),
+                ElementsAre("Hire link 'Team' -> 'Anna', _data line 1: expected 'Label= Value'.",
+                            EndsWith("line 3: use '=' instead of ':'."),
+                            EndsWith("line 4: expected a value after '='.")));
+}
+
+TEST(ForcedMoves, RewindFollowsBackLinksToTheEndOfTheSource) {
+    StoryEngine engine({}, ParseStory(R"(
+:: Start
+[[back->Middle]][(set: $hooked to true)]
+:: Middle
+[[back->Source]]
+:: Source
+[[Back->Start]]
+[[Other->Middle]])"));
+    Rewind(engine);
+    EXPECT_EQ(engine.PassageId().Value, "Source");
+    EXPECT_THAT(OfType<Nodes::Link>(engine.Nodes()), SizeIs(2));
+    EXPECT_TRUE(engine.VariableBoolean(Values::Variable("$hooked")));
+    EXPECT_FALSE(GoBackForced(engine));
+}
+
+TEST(ForcedMoves, RewindGivesUpWhereBackLinksNeverEnd) {
+    for (const auto* script : {":: Start\n[[back->Loop]]\n:: Loop\n[[back->Start]]", ":: Start\n[[back->Void]]"}) {
+        StoryEngine engine({}, ParseStory(script));
+        EXPECT_THROW(Rewind(engine), Base::InvalidOperation);
+    }
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,113 @@
+#include "base/Errors.h"
+#include "engine/json/JsonReader.h"
+#include "play/story/IStoryValidator.h"
+#include "play/story/StoryConfig.h"
+#include "play/story/StoryData.h"
+#include "play/story/StoryInitializationSystem.h"
+#include "play/story/StorySaveData.h"
+#include "support/ManualClock.h"
+#include "support/TestLog.h"
+#include "support/TestStory.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Game {
+namespace {
+
+using namespace Corvantis::Common;
+using namespace Corvantis::Story;
+using namespace Engine;
+using namespace Testing;
+using namespace testing;
+
+std::string SavedText(StoryData& data) {
+    StorySaveData record(data);
+    record.Save();
+    return JsonText(record.ToJson());
+}
+
+StoryData LoadedFrom(std::string_view text) {
+    StoryData data;
+    StorySaveData record(data);
+    record.Populate(JsonReader::Parse(text));
+    record.Load();
+    return data;
+}
+
+TEST(StorySaveData, WritesWhatHasAFormAndReadsItBack) {
+    StoryEngine engine({}, ParseStory(R"(
+:: Start
+(set: $votes to 5)(set: $void to $unset)(set: $huge to 1 / 0)(set: $won to true)(set: $name to "$Noor")[[Pier]]
+:: Pier
+Gulls.)"));
+    StoryData data;
+    EXPECT_EQ(SavedText(data), R"({"passage_id":{"value":"Start"},"variables":{},"background_id":""})");
+
+    data.CurrentSnapshot = engine.Lookahead(PlayToChoices(engine).at(0));
+    data.BackgroundId = "harbour";
+    data.PrepaidPassage = PassageId{"Pier"};
+    const auto text = SavedText(data);
+    EXPECT_EQ(text, R"({"passage_id":{"value":"Pier"},"variables":{"$votes":5.0,"$won":true,"$name":"Noor"},)"
+                    R"("background_id":"harbour","prices_paid":true})");
+    EXPECT_THAT(TestLog::TakeWarnings(), ElementsAre(HasSubstr("$void"), HasSubstr("$huge")));
+
+    auto loaded = LoadedFrom(text);
+    EXPECT_EQ(SavedText(loaded), text);
+}
+
+TEST(StorySaveData, SkipsTheVariablesThatItCannotRead) {
+    auto data = LoadedFrom(R"({"variables":{"$list":[1],"$whole":3,"bare":1.0,"$none":null}})");
+    EXPECT_THAT(SavedText(data), HasSubstr(R"("variables":{"$whole":3.0})"));
+    EXPECT_THAT(TestLog::TakeWarnings(), SizeIs(3));
+}
+
+struct StoryStartUp : Test, ManualLoop, ILoaderService, IStoryValidator {
+    Task<std::optional<std::string>> LoadAsync(std::string url) override {
+        co_return Texts.contains(url) ? std::optional(Texts.at(url)) : std::nullopt;
+    }
+
+    StoryValidationResult Validate(const Nodes::Story&) const override { return Findings; }
+
+    std::map<std::string, std::string> Texts{{"test:good", ":: StoryTitle\nGood\n:: Start\nHello."},
+                                             {"test:broken", ":: Start\n(nonsense: 1)"},
+                                             {"test:headless", ":: Middle\nHello."}};
+    StoryValidationResult Findings;
+    StoryData Data;
+    StoryConfig Config{"good", {{"good", "test:good"}, {"lost", "test:lost"}}};
+    StoryInitializationSystem System{Data, Config, *this, *this, Loop};
+};
+
+TEST_F(StoryStartUp, LoadsABuiltInStoryWhateverTheValidatorFinds) {
+    Config.Populate(R"({"stories":{"other":"test:broken"}})");
+    Findings = {.Errors = {"a bad card"}, .Warnings = {"an odd line"}};
+    Await(System.InitializeAsync());
+    EXPECT_EQ(System.Status(), InitializationStatus::Success);
+    EXPECT_EQ(Data.Story->Title, "Good");
+    EXPECT_THAT(TestLog::TakeWarnings(), ElementsAre("an odd line"));
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("a bad card"));
+}
+
+TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayed) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"current":"sequel"})", "unknown story id: sequel"},
+        {R"({"stories":{"sequel":"test:broken"}})", "Error on Start"},
+        {R"({"stories":{"sequel":"test:headless"}})", "no passage 'Start'"},
+    };
+    for (const auto& [remoteText, error] : cases) {
+        Config.Populate(remoteText);
+        Await(System.InitializeAsync());
+        EXPECT_EQ(System.Status(), InitializationStatus::FailureBlocking);
+        EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
+    }
+    EXPECT_EQ(Data.Story, nullptr);
+}
+
+TEST_F(StoryStartUp, FailsWhenTheTextCannotBeFetched) {
+    Config.Populate(R"({"current":"lost"})");
+    EXPECT_THROW(Await(System.InitializeAsync()), Base::InvalidOperation);
+    EXPECT_EQ(System.Status(), InitializationStatus::None);
+}
+
+} // namespace
+} // namespace Game
