@@ -36,6 +36,9 @@ public:
     /// The committed values.
     const VariableMap& Variables() const { return _currentSnapshot.Variables; }
 
+    /// Null, with an error in the log, when the story has no such passage.
+    const Nodes::Passage* FindPassage(const Abstraction::PassageId& passageId) const;
+
     /// Where the story stands, without how far the stepping went.
     StorySnapshot CreateSnapshot() const;
     /// Starts the snapshot's passage from its top, with the snapshot's committed variables.
@@ -83,7 +86,6 @@ private:
         return snapshot ? *snapshot : _currentSnapshot;
     }
 
-    const Nodes::Passage* FindPassage(const Abstraction::PassageId& passageId) const;
     void ChangePassage(const Abstraction::PassageId& passageId, StorySnapshot& snapshot);
     void CommitSets(StorySnapshot& snapshot);
     NodePtr Resolve(StorySnapshot& snapshot);

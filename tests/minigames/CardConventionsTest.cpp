@@ -3,6 +3,7 @@
 #include "minigames/cards/StoryEngineExtensions.h"
 #include "support/TestStory.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Game {
