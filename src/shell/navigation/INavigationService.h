@@ -74,6 +74,8 @@ public:
     }
 
     virtual Engine::Task<> CloseAsync(ScreenType type, bool animate) = 0;
+    /// Does nothing for a screen that is closed or leaving, and completes even if the screens' motions are cut short.
+    virtual Engine::Task<> CloseIfShown(ScreenType type) = 0;
     virtual void CloseAll() = 0;
     /// Closes the top screen, unless it is the only one; always with animation.
     virtual Engine::Task<> Previous(bool animate) = 0;

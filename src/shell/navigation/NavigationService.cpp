@@ -43,6 +43,10 @@ Task<> NavigationService::CloseAsync(ScreenType type, bool animate) {
     screen.Close();
 }
 
+Task<> NavigationService::CloseIfShown(ScreenType type) {
+    if (IsShown(type)) co_await SuppressCancellation(CloseAsync(type, true));
+}
+
 void NavigationService::CloseAll() {
     for (const auto& [type, screen] : _screensMap) PutAway(*screen);
     _shownScreens.clear();

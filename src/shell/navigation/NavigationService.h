@@ -21,6 +21,7 @@ public:
 
     void RegisterScreen(IClosableScreen& screen) override;
     Engine::Task<> CloseAsync(ScreenType type, bool animate) override;
+    Engine::Task<> CloseIfShown(ScreenType type) override;
     void CloseAll() override;
     Engine::Task<> Previous(bool animate) override;
 

@@ -1,0 +1,80 @@
+#include "play/states/StoryDrawState.h"
+
+#include "base/EnumText.h"
+#include "play/commands/ProcessCommand.h"
+#include "play/hud/HudScreen.h"
+#include "play/stage/BackgroundView.h"
+#include "play/stage/CharacterView.h"
+#include "play/states/StoryChoiceState.h"
+#include "play/story/StoryData.h"
+#include "play/story/StoryQueries.h"
+
+namespace Game {
+
+using namespace Corvantis::Story;
+using namespace Engine;
+
+StoryDrawState::StoryDrawState(GameplayStateMachine& machine, CharacterView& character, StoryData& storyData,
+                               const HudScreen& hud, ProcessCommand& commands, StoryEngine& engine,
+                               BackgroundView& background)
+    : GameplayState(machine), _character(character), _storyData(storyData), _section(hud.StorySection()),
+      _commands(commands), _engine(engine), _background(background) {}
+
+void StoryDrawState::OnEnter() {
+    Forget(DrawAsync(ExitStateCancelationToken()));
+}
+
+Task<> StoryDrawState::DrawAsync(CancellationToken token) {
+    if (_background.CurrenBackground().Value().value_or("").empty()) {
+        co_await _background.ChangeTo(_storyData.BackgroundId, false, token);
+    }
+    co_await _section.Clear(token);
+    while (const auto node = _engine.MoveNext()) {
+        co_await Draw(node, token);
+        token.ThrowIfCancellationRequested();
+    }
+    co_await _section.ShowLinks(token);
+    Machine().EnterState<StoryChoiceState>();
+}
+
+Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
+    if (const auto* speaker = As<Nodes::Speaker>(node)) {
+        co_await _section.Show(true, token);
+        Forget(_section.Speaker(*speaker, token));
+    } else if (const auto* text = As<Nodes::Text>(node)) {
+        co_await _section.Show(true, token);
+        co_await _section.Text(*text, token);
+    } else if (const auto* link = As<Nodes::Link>(node)) {
+        co_await _section.Show(true, token);
+        Forget(_section.Link(*link, token));
+    } else if (const auto* background = As<Commands::Background>(node)) {
+        co_await ChangeBackground(TextOf(background->BackgroundId), token);
+    } else if (const auto* character = As<Commands::Character>(node)) {
+        ShowCharacter(*character);
+    } else if (const auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
+        if (!IsPrepaid(*command)) co_await _commands.Process(command);
+    }
+}
+
+Task<> StoryDrawState::ChangeBackground(std::optional<std::string> id, CancellationToken token) {
+    if (std::exchange(_storyData.BackgroundId, id.value_or("")) == id.value_or("")) co_return;
+    co_await WhenAll(_character.HideAsync(true, token), _section.Hide(false, token), _background.Unblur(token));
+    co_await _background.ChangeTo(id, true, token);
+}
+
+void StoryDrawState::ShowCharacter(const Commands::Character& command) {
+    const auto side = Base::ParseEnum<CharacterSide>(TextOf(command.Side).value_or(""));
+    Forget(_background.Blur());
+    Forget(_character.ShowAsync(TextOf(command.CharacterId), side.value_or(CharacterSide::Left)));
+}
+
+bool StoryDrawState::IsPrepaid(const Nodes::Command& command) const {
+    return As<Commands::Price>(command) && _storyData.PrepaidPassage == _engine.PassageId() &&
+           IsTopLevel(CurrentPassage(_engine).Body, command);
+}
+
+std::optional<std::string> StoryDrawState::TextOf(const ExpressionPtr& expression) const {
+    return ValueOf(_engine.ResolveExpression<Values::String>(expression));
+}
+
+} // namespace Game
