@@ -78,6 +78,7 @@ public:
     static Engine::Task<> UpdateGroupSize(Engine::LayoutGroup& layoutGroup, bool calculateHeight);
 
 private:
+    static Engine::Task<> ResizeToContent(Engine::Node* node, bool calculateHeight);
     Engine::Motion FadeOutText() const;
     void SkipTyping();
     Engine::Task<> UntilTyped(const Engine::Typewriter& typewriter, const Engine::CancellationToken& token) const;

@@ -1,0 +1,22 @@
+#include "play/menus/RestartScreen.h"
+
+#include "engine/ui/Button.h"
+#include "play/states/RestartState.h"
+#include "shell/navigation/INavigationService.h"
+
+namespace Game {
+
+using namespace Engine;
+
+// Until it closes, not only until it hides: a mini-game may open over the question and leave it on top again.
+void RestartScreen::OnOpen() {
+    ClosedDisposables.Add(_parts.DeclineButton.Clicked().Subscribe([this] { CloseSelf(); }));
+    ClosedDisposables.Add(_parts.ConfirmButton.Clicked().Subscribe([this] { Forget(Confirm()); }));
+}
+
+Task<> RestartScreen::Confirm() {
+    co_await NavigationService().CloseIfShown(&typeid(*this));
+    _gameplayStateMachine->EnterState<RestartState>();
+}
+
+} // namespace Game
