@@ -14,6 +14,12 @@ namespace {
 
 constexpr Seconds ScreenMotionTime = 0.3s;
 
+Node& MakeCard(Node& node) {
+    node.Add<Panel>(Theme::Card);
+    node.Add<VerticalLayout>(LayoutOptions{.Padding = Insets::All(Theme::Padding), .Spacing = Theme::Gap});
+    return node.FitToContent(Fit::Height);
+}
+
 } // namespace
 
 Sprite Kit::Picture(std::string_view key) const {
@@ -59,13 +65,14 @@ ScreenAnimation& AddScreenFade(Node& screen) {
                                            ScreenTiming{ScreenMotionTime, Ease::OutQuad, Ease::InQuad});
 }
 
+Node& AddBottomCard(Node& screen, std::string name) {
+    return MakeCard(screen.AddChild(std::move(name)).Pin(Anchor::Bottom, {Theme::ColumnWidth, 0}, {0, Theme::Margin}));
+}
+
 Dialog AddDialog(Node& screen) {
     screen.AddChild("Scrim").Add<Panel>(Theme::Scrim);
 
-    auto& card = screen.AddChild("Card").Center({Theme::ColumnWidth - 2 * Theme::Margin, 0}).FitToContent(Fit::Height);
-    card.Add<Panel>(Theme::Card);
-    card.Add<VerticalLayout>(LayoutOptions{.Padding = Insets::All(Theme::Padding), .Spacing = Theme::Gap});
-
+    auto& card = MakeCard(screen.AddChild("Card").Center({Theme::ColumnWidth - 2 * Theme::Margin, 0}));
     auto& pop = screen.Add<ScaleScreenAnimation>(card, ScreenTiming{ScreenMotionTime, Ease::OutBack, Ease::InCubic});
     return {card, screen.Add<SequenceScreenAnimation>(std::vector<ScreenAnimation*>{&AddScreenFade(screen), &pop})};
 }

@@ -60,6 +60,9 @@ Engine::Node& AddScreenNode(Engine::Node& parent, std::string name);
 /// How screens come and go, unless they have a motion of their own.
 ScreenAnimation& AddScreenFade(Engine::Node& screen);
 
+/// A card at the bottom of the screen: a column as tall as what is put into it.
+Engine::Node& AddBottomCard(Engine::Node& screen, std::string name);
+
 struct Dialog {
     /// The card, a column as tall as what is put into it.
     Engine::Node& Column;

@@ -46,6 +46,8 @@ inline constexpr float ButtonHeight = 132;
 /// The row of controls along the top of a screen, with its margins.
 inline constexpr float HeaderHeight = TapSize + 2 * Margin;
 
+inline constexpr double CharactersPerSecond = 60;
+
 inline constexpr TextStyle Display{.Face = {FontFamily::Serif, FontWeight::Bold},
                                    .Size = 140,
                                    .Horizontal = HorizontalAlignment::Center,
@@ -98,6 +100,7 @@ struct Tone {
 inline constexpr Tone Primary{Teal, White};
 inline constexpr Tone Secondary{Sand, Ink};
 inline constexpr Tone Accent{Gold, Ink};
+inline constexpr Tone Dark{Slate, White};
 inline constexpr Tone Danger{Wine, White};
 /// For controls that lie over a picture.
 inline constexpr Tone Overlay{Ink.WithAlpha(0.9f), Parchment, {2, Parchment.WithAlpha(0.25f)}};
