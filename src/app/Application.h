@@ -27,6 +27,8 @@ public:
     void RunFrame(Engine::IRenderer& renderer);
 
     Engine::Scene& Stage() { return _scene; }
+    /// The application scope. Null when the settings could not be read.
+    Engine::Scope* Services() { return _scope.get(); }
     const Engine::ContentCatalogue& Catalogue() const { return _catalogue; }
 
 private:

@@ -1,6 +1,7 @@
 #include "app/GameInitializer.h"
 
 #include "common/CommonDiExtensions.h"
+#include "play/states/InitializationState.h"
 
 using namespace Engine;
 
@@ -8,6 +9,7 @@ namespace Game {
 
 Task<> GameInitializer::StartGame() {
     co_await Corvantis::Common::CommonDiExtensions::InitializeAsync(*_objectResolver, false);
+    _gameplayStateMachine->EnterState<InitializationState>();
     DestroyComponent();
 }
 

@@ -4,9 +4,24 @@
 #include "base/EnumText.h"
 #include "base/Log.h"
 #include "engine/di/ContainerBuilder.h"
+#include "play/animations/AnimationService.h"
+#include "play/commands/AnimationCommandProcessor.h"
+#include "play/commands/PriceCommandProcessor.h"
+#include "play/commands/ProcessCommand.h"
+#include "play/commands/TimerCommandProcessor.h"
+#include "play/hud/PlayerViewModel.h"
+#include "play/map/MapFactory.h"
+#include "play/states/StoryExecutorState.h"
+#include "play/states/SwitchState.h"
+#include "play/story/ChoiceRunner.h"
+#include "play/story/StoryData.h"
+#include "play/story/StoryPriceService.h"
+#include "play/story/StoryProgress.h"
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/ScreensConfig.h"
 #include "templates/Kit.h"
+#include "templates/stage/EffectTemplates.h"
+#include "templates/stage/StageTemplates.h"
 
 #include <stdexcept>
 
@@ -25,7 +40,11 @@ const Template<BaseClosableScreen>& TemplateOf(const ScreensConfig::ScreenRefere
 } // namespace
 
 GameLifetimeScope::GameLifetimeScope(Scope& parent, Node& scene)
-    : _parent(parent), _scene(scene), _kit(parent.Resolve<Kit>()), _viewsConfig{scene.AddChild("Screens")} {}
+    : _parent(parent),
+      _scene(scene),
+      _kit(parent.Resolve<Kit>()),
+      _viewsConfig{BuildBackgroundView(scene, _kit), BuildCharacterView(scene, _kit), scene.AddChild("Screens")},
+      _boardConfig(BuildBoard(scene, _kit)) {}
 
 void GameLifetimeScope::Build() const {
     auto& scope = _parent.CreateChild([this](ContainerBuilder& builder) { Configure(builder); });
@@ -36,14 +55,22 @@ void GameLifetimeScope::Build() const {
 }
 
 void GameLifetimeScope::Configure(ContainerBuilder& builder) const {
+    builder.Register<MapFactory>();
     builder.RegisterValue(_viewsConfig);
+    builder.Register<PlayerViewModel>(Lifetime::Scoped);
     RegisterViews(builder);
+    RegisterBoard(builder);
+    RegisterMini(builder);
+    RegisterProcessors(builder);
+    RegisterGameplay(builder);
     builder.OnBuilt([this](Scope& scope) { _scene.Inject(scope); });
 }
 
 void GameLifetimeScope::RegisterViews(ContainerBuilder& builder) const {
     // Nothing under it may wake while the screens are being made.
     _viewsConfig.ScreensParent.SetActive(false);
+    builder.RegisterInstance(_viewsConfig.CharacterView);
+    builder.RegisterInstance(_viewsConfig.BackgroundView);
 
     auto& navigation = _parent.Resolve<INavigationService>();
     const auto& screens = _parent.Resolve<ScreensConfig>();
@@ -60,6 +87,38 @@ void GameLifetimeScope::RegisterViews(ContainerBuilder& builder) const {
             throw;
         }
     }
+}
+
+void GameLifetimeScope::RegisterBoard(ContainerBuilder& builder) const {
+    builder.RegisterValue(_boardConfig);
+    builder.RegisterValue(MakeAnimationConfig(_kit));
+    builder.Register<AnimationService>();
+    builder.RegisterValue(MakeCutsceneConfig(_kit));
+    builder.Register<CutsceneService>();
+}
+
+void GameLifetimeScope::RegisterMini(ContainerBuilder& builder) const {
+    builder.RegisterValue(MiniGameRoutes{});
+}
+
+void GameLifetimeScope::RegisterProcessors(ContainerBuilder& builder) {
+    builder.Register<PriceCommandProcessor>().As<ICommandProcessor>();
+    builder.Register<TimerCommandProcessor>().As<ICommandProcessor>();
+    builder.Register<AnimationCommandProcessor>().As<ICommandProcessor>();
+    builder.Register<ProcessCommand>();
+}
+
+void GameLifetimeScope::RegisterGameplay(ContainerBuilder& builder) const {
+    using Corvantis::Story::StoryEngine;
+
+    builder.Register<StoryStateData>();
+    builder.RegisterFactory<StoryEngine>([story = _parent.Resolve<StoryData>().Story](Scope&) {
+        return std::make_shared<StoryEngine>(Base::Logger<StoryEngine>(), story);
+    });
+    builder.Register<StoryPriceService>(Lifetime::Scoped);
+    builder.Register<ChoiceRunner>();
+    builder.Register<StoryProgress>();
+    builder.Register<GameplayStateMachine>();
 }
 
 } // namespace Game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/animations/BoardConfig.h"
+
 namespace Engine {
 class ContainerBuilder;
 class Node;
@@ -8,9 +10,14 @@ class Scope;
 
 namespace Game {
 
+class BackgroundView;
+class CharacterView;
 class Kit;
 
+/// From back to front.
 struct ViewsConfig {
+    Game::BackgroundView& BackgroundView;
+    Game::CharacterView& CharacterView;
     Engine::Node& ScreensParent;
 };
 
@@ -25,11 +32,16 @@ public:
 private:
     void Configure(Engine::ContainerBuilder& builder) const;
     void RegisterViews(Engine::ContainerBuilder& builder) const;
+    void RegisterBoard(Engine::ContainerBuilder& builder) const;
+    void RegisterMini(Engine::ContainerBuilder& builder) const;
+    static void RegisterProcessors(Engine::ContainerBuilder& builder);
+    void RegisterGameplay(Engine::ContainerBuilder& builder) const;
 
     Engine::Scope& _parent;
     Engine::Node& _scene;
     const Kit& _kit;
     ViewsConfig _viewsConfig;
+    BoardConfig _boardConfig;
 };
 
 } // namespace Game

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/ConfigFolder.h"
 #include "app/Platform.h"
-
-#include <string_view>
 
 namespace Engine {
 class ContainerBuilder;
@@ -17,7 +16,10 @@ class Kit;
 class ProjectLifetimeScope final {
 public:
     ProjectLifetimeScope(const Platform& platform, const Kit& kit, Curtain& curtain)
-        : _platform(platform), _kit(kit), _curtain(curtain) {}
+        : _platform(platform),
+          _config{platform.Files, platform.ContentFolder / "config"},
+          _kit(kit),
+          _curtain(curtain) {}
 
     /// Throws, naming the file and the member, when a setting is missing or malformed.
     void Configure(Engine::ContainerBuilder& builder) const;
@@ -26,12 +28,13 @@ private:
     void SetupEnvironment(Engine::ContainerBuilder& builder) const;
     void RegisterCommon(Engine::ContainerBuilder& builder) const;
     void RegisterConfigs(Engine::ContainerBuilder& builder) const;
+    void RegisterWallet(Engine::ContainerBuilder& builder) const;
     void RegisterDummy(Engine::ContainerBuilder& builder) const;
-
-    template <class Config>
-    Config Load(std::string_view file) const;
+    void RegisterStory(Engine::ContainerBuilder& builder) const;
+    static void RegisterTimer(Engine::ContainerBuilder& builder);
 
     const Platform& _platform;
+    ConfigFolder _config;
     const Kit& _kit;
     Curtain& _curtain;
 };

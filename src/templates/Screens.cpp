@@ -1,11 +1,32 @@
 #include "templates/Screens.h"
 
 #include "templates/Kit.h"
+#include "templates/hud/HudTemplate.h"
+#include "templates/map/MapTemplates.h"
+#include "templates/menus/MenuTemplates.h"
 
 namespace Game {
+namespace {
 
-ScreensConfig MakeScreensConfig(const Kit& /*kit*/) {
-    return ScreensConfig({});
+using Reference = ScreensConfig::ScreenReference;
+
+template <class TScreen>
+Reference OneVariant(Engine::Template<TScreen> build) {
+    return Reference::Of<TScreen>({{ScreenVariant::Default, std::move(build)}});
+}
+
+} // namespace
+
+ScreensConfig MakeScreensConfig(const Kit& kit) {
+    return ScreensConfig({
+        OneVariant(kit.Bind(BuildHudScreen)),
+        OneVariant(kit.Bind(BuildTermsScreen)),
+        OneVariant(kit.Bind(BuildRestartScreen)),
+        Reference::Of<MainMenuScreen>({{ScreenVariant::Default, kit.Bind(BuildMainMenuScreen)},
+                                       {ScreenVariant::A, kit.Bind(BuildCompactMainMenuScreen)}}),
+        OneVariant(kit.Bind(BuildTimerScreen)),
+        OneVariant(kit.Bind(BuildMapScreen)),
+    });
 }
 
 } // namespace Game

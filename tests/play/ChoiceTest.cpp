@@ -138,7 +138,8 @@ TEST(Choice, IsCommittedWithItsResumePointASaveAndAnEvent) {
         player.Choose(player.Links[0]);
         StoryProgress(player.Story, player.Data, recorder, recorder).Commit(player.Links[0]);
         EXPECT_EQ(player.Data.CurrentSnapshot.PassageId.Value, "Target");
-        EXPECT_THAT(recorder.Take(), ElementsAre("save", AllOf(HasSubstr("chapter_completion"), HasSubstr(parameters))));
+        EXPECT_THAT(recorder.Take(),
+                    ElementsAre("save", AllOf(HasSubstr("chapter_completion"), HasSubstr(parameters))));
     }
 }
 

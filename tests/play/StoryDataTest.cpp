@@ -1,8 +1,9 @@
+#include "play/story/StoryData.h"
+
 #include "base/Errors.h"
 #include "engine/json/JsonReader.h"
 #include "play/story/IStoryValidator.h"
 #include "play/story/StoryConfig.h"
-#include "play/story/StoryData.h"
 #include "play/story/StoryInitializationSystem.h"
 #include "play/story/StorySaveData.h"
 #include "support/ManualClock.h"

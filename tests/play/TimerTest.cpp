@@ -28,7 +28,8 @@ struct Timers : Test, ManualLoop {
 TEST_F(Timers, AreCreatedOnceAndFinishForGoodWhenTheirEndHasPassed) {
     const auto timer = Service.GetOrCreate(Tide, 3s);
     EXPECT_EQ(Service.GetOrCreate(Tide, 1h), timer);
-    EXPECT_THAT(Calls.Take(), ElementsAre(HasSubstr("timer_opened, Parameters = { timer_id = #Harbour#command#1"), "save"));
+    EXPECT_THAT(Calls.Take(),
+                ElementsAre(HasSubstr("timer_opened, Parameters = { timer_id = #Harbour#command#1"), "save"));
 
     Service.Update(Tide, Base::TimeSpan(2s));
     Pass(4.9s);

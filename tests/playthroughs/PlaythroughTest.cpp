@@ -26,11 +26,12 @@ std::vector<std::string> Directives(const std::string& script, std::string_view 
     return values;
 }
 
-/// The story engine writes its errors as plain lines.
+/// The story engine writes its errors as plain lines. It counts as one every text of a story that has no translations.
 std::vector<std::string> TakeAllErrors() {
     auto errors = TestLog::TakeErrors();
-    std::ranges::copy_if(TestLog::TakeInfos(), std::back_inserter(errors),
-                         [](const std::string& line) { return line.starts_with("[Error]"); });
+    std::ranges::copy_if(TestLog::TakeInfos(), std::back_inserter(errors), [](const std::string& line) {
+        return line.starts_with("[Error]") && line.find("no text for target locale") == line.npos;
+    });
     return errors;
 }
 

@@ -66,7 +66,7 @@ void GameHarness::Relaunch() {
 
 void GameHarness::Step() {
     AwaitBackgroundWork(_game->Stage().Loop());
-    _clock.Advance(ManualClock::FrameTime);
+    _clock.Advance(_frameTime);
     _game->RunFrame(_renderer);
 }
 

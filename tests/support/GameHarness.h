@@ -43,6 +43,8 @@ public:
     void Relaunch();
 
     void SavePicture(const std::filesystem::path& file) { _renderer.SavePng(file); }
+    void SetFrameTime(Engine::Seconds time) { _frameTime = time; }
+    Engine::Scope& Services() { return *_game->Services(); }
     TestDevice& Device() { return _device; }
 
 private:
@@ -51,6 +53,7 @@ private:
     GameOptions _options;
     TempFolder _freshData;
     ManualClock _clock;
+    Engine::Seconds _frameTime = ManualClock::FrameTime;
     TestDevice _device;
     Engine::DiskFileSystem _files;
     Engine::SystemRandom _random{1};

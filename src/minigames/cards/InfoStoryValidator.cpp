@@ -42,8 +42,10 @@ class CardCheck final {
 public:
     CardCheck(std::string_view kind, const Nodes::Passage& source, const Nodes::Passage& detail,
               InfoStoryValidationResult& result)
-        : _context(fmt::format("{} link '{}' -> '{}'", kind, source.Id.Value, detail.Id.Value)), _source(source),
-          _detail(detail), _result(result) {}
+        : _context(fmt::format("{} link '{}' -> '{}'", kind, source.Id.Value, detail.Id.Value)),
+          _source(source),
+          _detail(detail),
+          _result(result) {}
 
     void Run(const Nodes::Story& story) {
         if (!InfoLinkTagHelper::HasTag(_detail, DetailTag)) return Fail("detail passage must have the [end] tag.");

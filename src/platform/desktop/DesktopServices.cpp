@@ -3,6 +3,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "platform/desktop/DesktopAdsSdk.h"
 #include "platform/desktop/DesktopAnalyticsSdks.h"
+#include "platform/desktop/DesktopNotificationCenter.h"
 #include "platform/desktop/DesktopStoreSdk.h"
 #include "platform/desktop/HttpRemoteConfigSdk.h"
 
@@ -19,6 +20,7 @@ void RegisterDesktopServices(ContainerBuilder& builder, DesktopConfig config) {
     builder.Register<HttpRemoteConfigSdk>().As<IRemoteConfigSdk>();
     builder.Register<DesktopAdsSdk>().As<IAdsSdk, IConsentSdk>();
     builder.Register<DesktopStoreSdk>().As<IAppUpdateSdk, IReviewSdk>();
+    builder.Register<Game::DesktopNotificationCenter>().As<Game::INotificationCenter>();
 }
 
 } // namespace Corvantis::Common

@@ -4,7 +4,8 @@ namespace Game::Events {
 
 Story::Next::Next(std::string nodeId, bool hasPrice)
     : AnalyticsEvent("chapter_completion", {{"node", nodeId}, {"node_has_price", hasPrice}}),
-      NodeId(std::move(nodeId)), HasPrice(hasPrice) {}
+      NodeId(std::move(nodeId)),
+      HasPrice(hasPrice) {}
 
 void Story::Next::PrintMembers(Base::RecordText& text) const {
     text.Add("NodeId", NodeId).Add("HasPrice", HasPrice);
@@ -47,7 +48,8 @@ void Timer::Skip::PrintMembers(Base::RecordText& text) const {
 
 Wallet::NotEnoughResource::NotEnoughResource(std::string resourceId, std::int32_t missingAmount)
     : AnalyticsEvent("not_enough_in_wallet", {{"resource_id", resourceId}, {"missing_amount", missingAmount}}),
-      ResourceId(std::move(resourceId)), MissingAmount(missingAmount) {}
+      ResourceId(std::move(resourceId)),
+      MissingAmount(missingAmount) {}
 
 void Wallet::NotEnoughResource::PrintMembers(Base::RecordText& text) const {
     text.Add("ResourceId", ResourceId).Add("MissingAmount", MissingAmount);

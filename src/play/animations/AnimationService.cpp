@@ -13,7 +13,9 @@ using namespace Engine;
 
 AnimationService::AnimationService(AnimationConfig& config, BoardConfig& board) {
     for (const auto& prefab : config.AnimationPrefabs()) {
-        const auto copy = [prefab](Node& parent) -> GameAnimation& { return prefab.Dress(parent.AddChild(prefab.Name)); };
+        const auto copy = [prefab](Node& parent) -> GameAnimation& {
+            return prefab.Dress(parent.AddChild(prefab.Name));
+        };
         if (!_cache.try_emplace(prefab.Name, copy, board.AnimationsParent).second) {
             throw std::invalid_argument("Two animations are named '" + prefab.Name + "'.");
         }

@@ -60,7 +60,9 @@ class SkeletalCutscene final : public GameCutscene {
 public:
     SkeletalCutscene(CutsceneSettings settings, Engine::SkeletonGraphic& skeleton,
                      Engine::SkeletonAnimation& skeletonAnimation, std::string animationName)
-        : GameCutscene(std::move(settings)), _skeleton(skeleton), _skeletonAnimation(skeletonAnimation),
+        : GameCutscene(std::move(settings)),
+          _skeleton(skeleton),
+          _skeletonAnimation(skeletonAnimation),
           _animationProperty(std::move(animationName)) {}
 
 private:

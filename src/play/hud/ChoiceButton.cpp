@@ -38,9 +38,9 @@ void ChoiceButton::Initialize(const StoryEngine& storyEngine) {
 }
 
 Observable<Nodes::Link> ChoiceButton::ClickedCommand() const {
-    return _parts.SelectButton.Clicked()
-        .Where([this](Unit) { return _link.has_value(); })
-        .Select([this](Unit) { return *_link; });
+    return _parts.SelectButton.Clicked().Where([this](Unit) { return _link.has_value(); }).Select([this](Unit) {
+        return *_link;
+    });
 }
 
 void ChoiceButton::ShowHidden(const Nodes::Link& link) {
@@ -82,8 +82,9 @@ Task<> ChoiceButton::Deactivate(CancellationToken token) {
 }
 
 Node& ChoiceButton::LayoutFor(const Nodes::Link& link) const {
-    const auto view = std::ranges::find_if(
-        _parts.Views, [&](const ConditionLayout& candidate) { return candidate.Condition->Check(*_storyEngine, link); });
+    const auto view = std::ranges::find_if(_parts.Views, [&](const ConditionLayout& candidate) {
+        return candidate.Condition->Check(*_storyEngine, link);
+    });
     return view != _parts.Views.end() && view->Layout ? *view->Layout : _parts.DefaultLayout;
 }
 

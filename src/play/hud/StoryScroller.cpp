@@ -13,7 +13,8 @@ void StoryScroller::OnUpdate(Engine::Seconds) {
     const bool wasTyping = std::exchange(_wasTyping, _parts.Typing.IsWriting());
 
     if (_parts.Typing.IsWriting()) {
-        const float typed = static_cast<float>(_parts.Typing.CurrentIndex()) / static_cast<float>(_parts.Typing.Length());
+        const float typed =
+            static_cast<float>(_parts.Typing.CurrentIndex()) / static_cast<float>(_parts.Typing.Length());
         _parts.Scroll.SetNormalizedPosition({0, 1 - typed});
     } else if (resized || wasTyping) {
         content.AnchoredPosition.y = 0;

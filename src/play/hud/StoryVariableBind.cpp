@@ -16,8 +16,10 @@ Observable<Values::Variable> UpdatesOf(const Values::Variable& variable, const S
 
 template <class T>
 StoryVariableBind<T>::StoryVariableBind(std::string variableId, std::string stringValueFormat)
-    : _variableId(std::move(variableId)), _stringValueFormat(std::move(stringValueFormat)),
-      _formatterFunc([](const T& value, const std::string& format) { return Base::FormatComposite(format, {value}); }) {}
+    : _variableId(std::move(variableId)),
+      _stringValueFormat(std::move(stringValueFormat)),
+      _formatterFunc([](const T& value, const std::string& format) { return Base::FormatComposite(format, {value}); }) {
+}
 
 template <class T>
 void StoryVariableBind<T>::Construct(const StoryEngine& storyEngine) {

@@ -1,8 +1,8 @@
 #include "play/map/Map.h"
 
 #include "base/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/async/FrameLoop.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Motions.h"
 #include "play/cutscenes/CutsceneService.h"
 #include "play/map/ClampElasticScrollRect.h"

@@ -8,7 +8,8 @@ namespace Game {
 
 Map& MapFactory::Create(const std::string& mapId, Engine::Node& parent) {
     const auto build = _mapConfig.Maps().find(mapId);
-    if (build == _mapConfig.Maps().end()) throw std::invalid_argument("Map with id " + mapId + " not found in MapConfig");
+    if (build == _mapConfig.Maps().end())
+        throw std::invalid_argument("Map with id " + mapId + " not found in MapConfig");
 
     auto& map = _pooledMaps[mapId];
     if (!map) {

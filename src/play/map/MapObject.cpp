@@ -31,7 +31,8 @@ Task<> FadeMapObjectAnimation::Play() {
 }
 
 MapObject::MapObject(Parts parts)
-    : _parts(std::move(parts)), _startArrowPosition(_parts.Arrow.Owner().AnchoredPosition),
+    : _parts(std::move(parts)),
+      _startArrowPosition(_parts.Arrow.Owner().AnchoredPosition),
       _restingArrowScale(_parts.Arrow.Owner().Scale) {}
 
 const std::string& MapObject::Id() const {
@@ -45,12 +46,15 @@ void MapObject::SetSelectable(bool selectable) {
 
     _parts.Arrow.SetAlpha(0);
     _arrowFadeMotion.Replace(*this, FadeTo(_parts.Arrow, 1, 0.3s, Ease::InOutSine));
-    _arrowPosMotion.Replace(*this, Swing(arrow.AnchoredPosition, _startArrowPosition, _startArrowPosition + Vec2(0, BobHeight)));
+    _arrowPosMotion.Replace(
+        *this, Swing(arrow.AnchoredPosition, _startArrowPosition, _startArrowPosition + Vec2(0, BobHeight)));
     _arrowScaleMotion.Replace(*this, Swing(arrow.Scale, _restingArrowScale * SmallestPulse, _restingArrowScale));
 }
 
 Observable<MapObject*> MapObject::SelectedCommand() {
-    return _parts.SelectButton.Clicked().Where([this](Unit) { return _selectable; }).Select([this](Unit) { return this; });
+    return _parts.SelectButton.Clicked().Where([this](Unit) { return _selectable; }).Select([this](Unit) {
+        return this;
+    });
 }
 
 Task<> MapObject::Play(std::string_view animationId) const {

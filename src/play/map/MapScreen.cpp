@@ -72,7 +72,8 @@ void MapScreen::SetupMap(const MapRData& mapData) {
     HideMap();
     _currentMap = &_mapFactory->Create(mapData.Id, _mapContainer);
     const auto revealed = _mapData->RevealedObjects.find(mapData.Id);
-    _currentMap->Show(mapData, revealed != _mapData->RevealedObjects.end() ? revealed->second : std::set<std::string>());
+    _currentMap->Show(mapData,
+                      revealed != _mapData->RevealedObjects.end() ? revealed->second : std::set<std::string>());
 }
 
 void MapScreen::HideMap() {

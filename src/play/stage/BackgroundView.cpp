@@ -49,8 +49,8 @@ bool BackgroundView::TryShow(const std::string& backgroundId) {
 
 Motion BackgroundView::Kick() const {
     const auto back = [&node = Owner()](float x) { node.AnchoredPosition.x = x; };
-    return Motion::Sequence(
-        {MoveXTo(Owner(), -KickDistance, 1s, Ease::OutQuad), Tween(-KickDistance, 0.f, 1.5s, Ease::OutBack).Bind(back)});
+    return Motion::Sequence({MoveXTo(Owner(), -KickDistance, 1s, Ease::OutQuad),
+                             Tween(-KickDistance, 0.f, 1.5s, Ease::OutBack).Bind(back)});
 }
 
 } // namespace Game

@@ -54,7 +54,8 @@ Task<> CharacterView::ShowAsync(std::optional<std::string> characterId, Characte
     if (std::exchange(_requestedCharacter, characterId) == characterId) co_return;
 
     const auto id = characterId.value_or("");
-    co_await SuppressCancellation(IsStanding(id, side) ? ChangeExpression(id, side) : ChangeCharacter(id, side, animate));
+    co_await SuppressCancellation(IsStanding(id, side) ? ChangeExpression(id, side)
+                                                       : ChangeCharacter(id, side, animate));
 }
 
 Task<> CharacterView::HideAsync(bool animate, CancellationToken token) {

@@ -29,8 +29,15 @@ public:
     RestartState(GameplayStateMachine& machine, Corvantis::Common::IAnalyticsService& analytics, WalletData& wallet,
                  CharacterView& character, StoryData& storyData, const HudScreen& hud, const RestartConfig& config,
                  Corvantis::Story::StoryEngine& engine, BackgroundView& background)
-        : GameplayState(machine), _analytics(analytics), _wallet(wallet), _character(character), _storyData(storyData),
-          _hud(hud), _config(config), _engine(engine), _background(background) {}
+        : GameplayState(machine),
+          _analytics(analytics),
+          _wallet(wallet),
+          _character(character),
+          _storyData(storyData),
+          _hud(hud),
+          _config(config),
+          _engine(engine),
+          _background(background) {}
 
 private:
     void OnEnter() override;

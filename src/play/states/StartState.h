@@ -16,8 +16,13 @@ class StartState final : public GameplayState {
 public:
     StartState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& engine, const StoryData& storyData,
                const DummyData& dummyData, BackgroundView& background, INavigationService& navigation, Curtain& curtain)
-        : GameplayState(machine), _engine(engine), _storyData(storyData), _dummyData(dummyData),
-          _background(background), _navigation(navigation), _curtain(curtain) {}
+        : GameplayState(machine),
+          _engine(engine),
+          _storyData(storyData),
+          _dummyData(dummyData),
+          _background(background),
+          _navigation(navigation),
+          _curtain(curtain) {}
 
 private:
     void OnEnter() override;

@@ -14,9 +14,13 @@ struct TimerData;
 /// Waits until a choice has been taken, saves it, and has the next passage routed.
 class StoryChoiceState final : public GameplayState {
 public:
-    StoryChoiceState(GameplayStateMachine& machine, const HudScreen& hud, ChoiceRunner& choices, StoryProgress& progress,
-                     ITimerService& timers, const TimerData& timerData)
-        : GameplayState(machine), _hud(hud), _choices(choices), _progress(progress), _timers(timers),
+    StoryChoiceState(GameplayStateMachine& machine, const HudScreen& hud, ChoiceRunner& choices,
+                     StoryProgress& progress, ITimerService& timers, const TimerData& timerData)
+        : GameplayState(machine),
+          _hud(hud),
+          _choices(choices),
+          _progress(progress),
+          _timers(timers),
           _timerData(timerData) {}
 
 private:

@@ -17,8 +17,13 @@ using namespace Engine;
 StoryDrawState::StoryDrawState(GameplayStateMachine& machine, CharacterView& character, StoryData& storyData,
                                const HudScreen& hud, ProcessCommand& commands, StoryEngine& engine,
                                BackgroundView& background)
-    : GameplayState(machine), _character(character), _storyData(storyData), _section(hud.StorySection()),
-      _commands(commands), _engine(engine), _background(background) {}
+    : GameplayState(machine),
+      _character(character),
+      _storyData(storyData),
+      _section(hud.StorySection()),
+      _commands(commands),
+      _engine(engine),
+      _background(background) {}
 
 void StoryDrawState::OnEnter() {
     Forget(DrawAsync(ExitStateCancelationToken()));

@@ -14,7 +14,10 @@ class StoryStartState final : public GameplayState {
 public:
     StoryStartState(GameplayStateMachine& machine, const Corvantis::Story::StoryEngine& engine, StoryData& storyData,
                     const ProjectConfig& projectConfig, Corvantis::Common::IReviewService& review)
-        : GameplayState(machine), _engine(engine), _storyData(storyData), _projectConfig(projectConfig),
+        : GameplayState(machine),
+          _engine(engine),
+          _storyData(storyData),
+          _projectConfig(projectConfig),
           _review(review) {}
 
 private:

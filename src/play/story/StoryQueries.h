@@ -39,7 +39,8 @@ const Corvantis::Story::Nodes::Passage* TargetOf(const Corvantis::Story::Nodes::
 
 const Corvantis::Story::Nodes::Passage& CurrentPassage(const Corvantis::Story::StoryEngine& engine);
 
-/// Stores a set's value in a copy of the story's variables, as it comes out: a currency is not kept from going negative.
+/// Stores a set's value in a copy of the story's variables, as it comes out: a currency is not kept from going
+/// negative.
 void ApplySet(const Corvantis::Story::Nodes::Set& set, Corvantis::Story::VariableMap& variables);
 
 } // namespace Game

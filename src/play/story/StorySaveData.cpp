@@ -63,7 +63,8 @@ void StorySaveData::Save() {
 
 void StorySaveData::Load() {
     VariableMap variables;
-    for (const auto& [name, value] : Variables) variables.Set(Values::Variable(name), std::visit(ToStoryValue(), value));
+    for (const auto& [name, value] : Variables)
+        variables.Set(Values::Variable(name), std::visit(ToStoryValue(), value));
     _storyData.BackgroundId = BackgroundId;
     _storyData.CurrentSnapshot = StorySnapshot(PassageId, std::move(variables));
     _storyData.PrepaidPassage = PricesPaid ? std::optional(PassageId) : std::nullopt;

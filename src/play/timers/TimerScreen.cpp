@@ -12,13 +12,15 @@ namespace Game {
 namespace {
 
 std::string CountdownText(Base::TimeSpan remaining) {
-    const std::chrono::hh_mm_ss time(std::chrono::ceil<std::chrono::seconds>(std::max(remaining, Base::TimeSpan::zero())));
+    const std::chrono::hh_mm_ss time(
+        std::chrono::ceil<std::chrono::seconds>(std::max(remaining, Base::TimeSpan::zero())));
     return fmt::format("{}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
 } // namespace
 
-void TimerScreen::Construct(ITimerService& timerService, INotificationService& notificationService, const IClock& clock) {
+void TimerScreen::Construct(ITimerService& timerService, INotificationService& notificationService,
+                            const IClock& clock) {
     _timerService = &timerService;
     _notificationService = &notificationService;
     _clock = &clock;
@@ -30,7 +32,8 @@ void TimerScreen::OnOpen(const TimerId& timerId) {
         Base::Log::Error("TimerId is not present:'{}'", timerId.ToString());
         return Forget(CloseSelfNextFrame());
     }
-    _notificationService->Send(NotificationId::TimerNotification(), "New Events", "New Events are waiting you...", Remaining());
+    _notificationService->Send(NotificationId::TimerNotification(), "New Events", "New Events are waiting you...",
+                               Remaining());
     Forget(WaitTimerAsync());
 }
 

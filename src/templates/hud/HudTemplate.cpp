@@ -37,7 +37,8 @@ Node& AddChoiceLayout(Node& button, const Theme::Tone& tone, float sidePadding) 
 
 ChoiceButton::ConditionLayout AddMarkedLayout(Node& button, const Kit& kit, const MarkedChoice& choice) {
     auto& layout = AddChoiceLayout(button, choice.Tone, ChoiceIconSize + Theme::Gap + Theme::SmallGap);
-    auto& icon = layout.AddChild("Icon").Hint({.Ignored = true}).Pin(Anchor::Left, Vec2(ChoiceIconSize), {Theme::Gap, 0});
+    auto& icon =
+        layout.AddChild("Icon").Hint({.Ignored = true}).Pin(Anchor::Left, Vec2(ChoiceIconSize), {Theme::Gap, 0});
     kit.AddPicture(icon, choice.Icon, ImageFit::Contain, choice.Tone.Fill == Theme::Gold ? Theme::Ink : Theme::Gold);
     return {std::make_shared<ChoiceButton::StoryLinkCondition::AnyTag>(choice.Tags), &layout};
 }
@@ -65,7 +66,8 @@ ChoiceButton& BuildChoiceButton(Node& parent, const Kit& kit) {
 Text& AddNamePlate(Node& panel) {
     auto& plate = panel.AddChild("Speaker").Hint({.Ignored = true});
     plate.Pin(Anchor::TopLeft, {PlateHeight, PlateHeight}, {Theme::Margin, PlateHeight * 0.6f}).SetActive(false);
-    plate.ClipChildren().Add<Panel>(PanelShape{.Fill = Theme::Ink, .CornerRadius = Theme::ControlRadius, .Border = {3, Theme::Gold}});
+    plate.ClipChildren().Add<Panel>(
+        PanelShape{.Fill = Theme::Ink, .CornerRadius = Theme::ControlRadius, .Border = {3, Theme::Gold}});
     plate.Add<HorizontalLayout>(LayoutOptions{.Padding = Insets::Symmetric(Theme::Margin, 0)});
 
     TextStyle style = Theme::Prose;
@@ -88,8 +90,9 @@ StorySection& AddStorySection(Node& screen, const Kit& kit) {
     auto& name = AddNamePlate(panel);
     auto& plate = *name.Owner().Parent();
 
-    viewport.Add<StoryScroller>(StoryScroller::Parts{
-        viewport.Add<ScrollView>(content, ScrollOptions{.Indicator = Theme::Gold}), panel, typing, Theme::Margin + PlateHeight});
+    viewport.Add<StoryScroller>(
+        StoryScroller::Parts{viewport.Add<ScrollView>(content, ScrollOptions{.Indicator = Theme::Gold}), panel, typing,
+                             Theme::Margin + PlateHeight});
     const Insets padding{Theme::Padding, Theme::Padding, Theme::Padding, Theme::Margin};
     return panel.Add<StorySection>(StorySection::Parts{
         .Speaker = plate,
@@ -108,7 +111,8 @@ StorySection& AddStorySection(Node& screen, const Kit& kit) {
 void AddRating(Node& screen, const Kit& kit) {
     const auto [icon, amount] = AddCounter(screen, kit, "icon_rating_mid", 2);
     auto& binder = amount.Owner().Add<NumberStoryVariableBind>("$rating", "{0:0}%");
-    binder.Keep(binder.OnValueToStringChanged().Subscribe([&amount](const std::string& text) { amount.SetContent(text); }));
+    binder.Keep(
+        binder.OnValueToStringChanged().Subscribe([&amount](const std::string& text) { amount.SetContent(text); }));
     amount.Owner().Add<HudRatingFeature>(HudRatingFeature::Parts{
         .Icon = icon,
         .RatingBinder = binder,

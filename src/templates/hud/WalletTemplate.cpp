@@ -30,7 +30,9 @@ Counter AddCounter(Node& screen, const Kit& kit, std::string_view icon, int plac
     style.MinSize = 20;
     const float rim = (Counter::Size.y - IconSize) / 2;
     return {kit.AddPicture(pill.AddChild("Icon").Pin(Anchor::Left, Vec2(IconSize), {rim, 0}), icon),
-            pill.AddChild("Amount").Stretch({.Left = IconSize + rim, .Right = 2 * rim}).Add<Text>(style, Theme::Overlay.Content)};
+            pill.AddChild("Amount")
+                .Stretch({.Left = IconSize + rim, .Right = 2 * rim})
+                .Add<Text>(style, Theme::Overlay.Content)};
 }
 
 void AddWallet(Node& screen, const Kit& kit) {

@@ -78,13 +78,15 @@ Map& BuildCapital(Node& parent, const Kit& kit) {
     // The picture is 2160 units tall, and the canvas 2400 at 9:20.
     map.Add<CustomScale>(Vec2(2400.f / 2160, 1), Vec2(9.f / 20, 9.f / 18));
     return map.Add<Map>(Map::Parts{AddContent(
-        map, kit, {{"gate", {460, 470}}, {"palace", {960, 680}}, {"parliament", {520, 1080}}, {"harbour", {920, 1520}}})});
+        map, kit,
+        {{"gate", {460, 470}}, {"palace", {960, 680}}, {"parliament", {520, 1080}}, {"harbour", {920, 1520}}})});
 }
 
 Map& BuildIsland(Node& parent, const Kit& kit) {
     auto& map = parent.AddChild("island");
     auto& content = AddContent(
-        map, kit, {{"lighthouse", {1800, 580}}, {"capital", {1200, 1720}}, {"marsh", {1750, 2000}}, {"ferry", {680, 2030}}});
+        map, kit,
+        {{"lighthouse", {1800, 580}}, {"capital", {1200, 1720}}, {"marsh", {1750, 2000}}, {"ferry", {680, 2030}}});
     auto& scroll = map.Add<ScrollView>(content, ScrollOptions{.Horizontal = true});
     return map.Add<Map>(Map::Parts{content, &map.Add<ClampElasticScrollRect>(scroll, Insets::All(Overscroll))});
 }

@@ -54,9 +54,10 @@ TermsAndPolicyScreen& BuildTermsScreen(Node& parent, const Kit& kit) {
     auto& screen = AddScreenNode(parent, "Terms");
     const auto [column, animation] = AddDialog(screen);
     AddHeading(column, kit, "crest", "terms", Theme::White);
-    const TermsAndPolicyScreen::Parts parts{kit.AddButton(column.AddChild("terms"), "terms_of_use", Theme::Secondary),
-                                            kit.AddButton(column.AddChild("privacy"), "privacy_policy", Theme::Secondary),
-                                            kit.AddButton(column.AddChild("agree"), "agree")};
+    const TermsAndPolicyScreen::Parts parts{
+        kit.AddButton(column.AddChild("terms"), "terms_of_use", Theme::Secondary),
+        kit.AddButton(column.AddChild("privacy"), "privacy_policy", Theme::Secondary),
+        kit.AddButton(column.AddChild("agree"), "agree")};
     return screen.Add<TermsAndPolicyScreen>(ScreenParts{&animation}, parts);
 }
 

@@ -21,8 +21,10 @@ namespace {
 AnimationConfig::Prefab Flipbook(const Kit& kit, const std::string& name, int frameCount, Seconds length) {
     return {name, [&kit, name, frameCount, length](Node& node) -> GameAnimation& {
                 std::vector<Sprite> frames;
-                for (int frame = 1; frame <= frameCount; ++frame) frames.push_back(kit.Picture(fmt::format("{}_{}", name, frame)));
-                return node.Add<FlipbookAnimation>(node.Add<Image>(Sprite(), ImageFit::Cover), std::move(frames), length);
+                for (int frame = 1; frame <= frameCount; ++frame)
+                    frames.push_back(kit.Picture(fmt::format("{}_{}", name, frame)));
+                return node.Add<FlipbookAnimation>(node.Add<Image>(Sprite(), ImageFit::Cover), std::move(frames),
+                                                   length);
             }};
 }
 

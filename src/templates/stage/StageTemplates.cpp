@@ -42,7 +42,8 @@ CharacterView& BuildCharacterView(Node& parent, const Kit& kit) {
 BoardConfig BuildBoard(Node& parent, const Kit& kit) {
     auto& animations = parent.AddChild("Animations");
     auto& cutscenes = parent.AddChild("Cutscenes");
-    auto& skip = cutscenes.AddChild("skip").Pin(Anchor::BottomRight, Vec2(Theme::TapSize), {-Theme::Margin, Theme::Margin});
+    auto& skip =
+        cutscenes.AddChild("skip").Pin(Anchor::BottomRight, Vec2(Theme::TapSize), {-Theme::Margin, Theme::Margin});
     return {animations, cutscenes, kit.AddIconButton(skip, "icon_skip")};
 }
 

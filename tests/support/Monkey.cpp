@@ -1,0 +1,97 @@
+#include "support/Monkey.h"
+
+#include "base/EnumText.h"
+#include "play/wallet/WalletData.h"
+
+#include <fmt/format.h>
+
+using namespace Engine;
+
+namespace Testing {
+namespace {
+
+/// These are nearly always there, and would keep the monkey from ever getting far into the story.
+double Appeal(const TapArea& control) {
+    const auto& name = control.Owner().Name();
+    if (name == "restart") return 0.03;
+    return name == "menu" ? 0.08 : 1;
+}
+
+} // namespace
+
+void Monkey::Play(int taps) {
+    _game.SetFrameTime(Seconds(1 / Between(15, 60)));
+    for (int tap = 1; tap <= taps; ++tap) {
+        try {
+            Dawdle();
+            Act();
+            CheckBalances();
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("tap {}: {}", tap, error.what()));
+        }
+    }
+    Relaunch();
+}
+
+void Monkey::Dawdle() {
+    _game.Player().Pass(Seconds(Between(0, Chance(0.5) ? 0.4 : 3)));
+}
+
+void Monkey::Act() {
+    if (Chance(0.01)) return Relaunch();
+    if (Chance(0.06)) return _game.Player().TapAt(Anywhere());
+    if (Chance(0.08)) {
+        const Vec2 from = Anywhere();
+        return _game.Player().Swipe(from, Anywhere(), Seconds(Between(0.05, 0.5)));
+    }
+    TapControl();
+}
+
+void Monkey::TapControl() {
+    const auto& player = _game.Player();
+    player.WaitUntil([&] { return !player.Tappables().empty(); }, "anything that takes a tap");
+
+    const auto controls = player.Tappables();
+    std::vector<double> appeals;
+    for (const auto* control : controls) appeals.push_back(Appeal(*control));
+    const auto& control = *controls[std::discrete_distribution<std::size_t>(appeals.begin(), appeals.end())(_random)];
+
+    const Vec2 middle = control.Owner().WorldBounds().Center();
+    player.Tap(control.Owner());
+    if (Chance(0.2)) {
+        player.Pass(Seconds(Between(0, 0.15)));
+        player.TapAt(middle);
+    }
+}
+
+void Monkey::Relaunch() {
+    _game.Relaunch();
+    const auto& player = _game.Player();
+    player.WaitUntil([&] { return !player.Tappables().empty(); }, "the game to start");
+    if (player.FindTappableNamed("retry")) throw std::runtime_error("The game did not start again.");
+    if (std::filesystem::exists(_game.Device().DataFolder() / "save.json.corrupt")) {
+        throw std::runtime_error("The save did not load.");
+    }
+}
+
+void Monkey::CheckBalances() const {
+    for (const auto& [currency, balance] : _game.Services().Resolve<Game::WalletData>().Currencies()) {
+        if (balance.Value() < 0) {
+            throw std::runtime_error(fmt::format("{} stands at {}.", Base::EnumText(currency), balance.Value()));
+        }
+    }
+}
+
+bool Monkey::Chance(double probability) {
+    return std::bernoulli_distribution(probability)(_random);
+}
+
+double Monkey::Between(double low, double high) {
+    return std::uniform_real_distribution(low, high)(_random);
+}
+
+Vec2 Monkey::Anywhere() {
+    return _game.Player().Root().WorldBounds().PointAt(Vec2{Between(0, 1), Between(0, 1)});
+}
+
+} // namespace Testing
