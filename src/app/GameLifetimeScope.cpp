@@ -4,6 +4,11 @@
 #include "base/EnumText.h"
 #include "base/Log.h"
 #include "engine/di/ContainerBuilder.h"
+#include "minigames/cards/CardStates.h"
+#include "minigames/cards/HireScreen.h"
+#include "minigames/cards/InfoScreen.h"
+#include "minigames/selector/CharacterSelectorExecutorState.h"
+#include "minigames/selector/CharacterSelectorScreen.h"
 #include "play/animations/AnimationService.h"
 #include "play/commands/AnimationCommandProcessor.h"
 #include "play/commands/PriceCommandProcessor.h"
@@ -98,7 +103,11 @@ void GameLifetimeScope::RegisterBoard(ContainerBuilder& builder) const {
 }
 
 void GameLifetimeScope::RegisterMini(ContainerBuilder& builder) const {
-    builder.RegisterValue(MiniGameRoutes{});
+    builder.RegisterValue(MiniGameRoutes{
+        MiniGameRoute::To<InfoExecutorState, InfoScreen>("info"),
+        MiniGameRoute::To<HireExecutorState, HireScreen>("hire"),
+        MiniGameRoute::To<CharacterSelectorExecutorState, CharacterSelectorScreen>("character-selector"),
+    });
 }
 
 void GameLifetimeScope::RegisterProcessors(ContainerBuilder& builder) {

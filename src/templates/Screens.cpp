@@ -1,9 +1,11 @@
 #include "templates/Screens.h"
 
 #include "templates/Kit.h"
+#include "templates/cards/CardTemplates.h"
 #include "templates/hud/HudTemplate.h"
 #include "templates/map/MapTemplates.h"
 #include "templates/menus/MenuTemplates.h"
+#include "templates/selector/CharacterSelectorTemplate.h"
 
 namespace Game {
 namespace {
@@ -26,6 +28,9 @@ ScreensConfig MakeScreensConfig(const Kit& kit) {
                                        {ScreenVariant::A, kit.Bind(BuildCompactMainMenuScreen)}}),
         OneVariant(kit.Bind(BuildTimerScreen)),
         OneVariant(kit.Bind(BuildMapScreen)),
+        OneVariant(kit.Bind(BuildHireScreen)),
+        OneVariant(kit.Bind(BuildInfoScreen)),
+        OneVariant(kit.Bind(BuildCharacterSelectorScreen)),
     });
 }
 

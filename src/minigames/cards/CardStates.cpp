@@ -1,0 +1,121 @@
+#include "minigames/cards/CardStates.h"
+
+#include "base/Errors.h"
+#include "engine/async/FrameLoop.h"
+#include "minigames/CloseOnFailure.h"
+#include "minigames/cards/CardWalk.h"
+#include "minigames/cards/HireScreen.h"
+#include "minigames/cards/InfoLinkTagHelper.h"
+#include "minigames/cards/InfoScreen.h"
+#include "minigames/cards/StoryEngineExtensions.h"
+#include "play/hud/HudScreen.h"
+#include "play/states/StoryDrawState.h"
+#include "play/states/StoryExecutorState.h"
+#include "play/states/SwitchState.h"
+#include "play/story/ChoiceRunner.h"
+#include "play/story/StoryProgress.h"
+#include "play/story/StoryQueries.h"
+#include "shell/navigation/INavigationService.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Game {
+
+using namespace Corvantis::Story;
+using namespace Engine;
+using namespace StoryEngineExtensions;
+
+template <class Kind>
+void CardExecutorState<Kind>::OnEnter() {
+    if (InfoLinkTagHelper::HasTag(CurrentPassage(_engine), CardConventions::DetailTag))
+        Machine().template EnterState<CardDrawState<Kind>>();
+    else
+        Machine().template EnterState<StoryExecutorState>();
+}
+
+template <class Kind>
+void CardDrawState<Kind>::OnEnter() {
+    Forget(CloseOnFailure(DrawAsync(ExitStateCancelationToken()), &typeid(_screen), _navigation));
+}
+
+template <class Kind>
+Task<> CardDrawState<Kind>::DrawAsync(CancellationToken token) {
+    const auto initialPassage = _storyEngine.PassageId();
+    const auto cards = CardWalk::BuildCards(_storyEngine, Kind::Tag);
+
+    co_await _hud.StorySection().Clear(token);
+    co_await _hud.StorySection().Hide(false, token);
+
+    const auto initial =
+        std::ranges::find(cards, initialPassage, [](const InfoCard& card) { return card.DetailPassage.Id; });
+    if (initial == cards.end()) throw Base::InvalidOperation(fmt::format(Kind::CardMissing, initialPassage.Value));
+
+    if (!_screen.IsOpen()) {
+        const auto index = static_cast<int>(initial - cards.begin());
+        _navigation.Open<typename Kind::Screen>(typename Kind::OpenData{cards, index});
+        co_await Machine().Loop().NextFrame(token);
+    }
+    _progress.SaveResumePoint();
+    Machine().template EnterState<CardChoiceState<Kind>>();
+}
+
+template <class Kind>
+void CardChoiceState<Kind>::OnEnter() {
+    Forget(CloseOnFailure(WaitInputAsync(ExitStateCancelationToken()), &typeid(_screen), _navigation));
+}
+
+template <class Kind>
+Task<> CardChoiceState<Kind>::WaitInputAsync(CancellationToken token) {
+    const auto actions = Actions();
+    for (;;) {
+        const auto card = co_await actions.Next(token);
+        if (!card) co_return ReturnToSource();
+        if (!card->SelectLink) co_return SwitchCard(*card);
+
+        MakeChoiceForced(_storyEngine, card->PreviewLink);
+        const auto outcome = co_await _choices.Take(*card->SelectLink, token);
+        if (outcome == ChoiceOutcome::Taken) co_return co_await Finish(*card->SelectLink, token);
+        if (outcome == ChoiceOutcome::Refused && Kind::RoutesAfterRefusal)
+            co_return Machine().template EnterState<SwitchState>();
+        GoBackForced(_storyEngine);
+    }
+}
+
+template <class Kind>
+Observable<std::optional<InfoCard>> CardChoiceState<Kind>::Actions() const {
+    const auto selected = _screen.ChoiceCommand().Select([](const InfoCard& card) { return std::optional(card); });
+    const auto closed = _screen.State().Where([](ScreenState state) { return state == ScreenState::Closed; });
+    return Merge(selected, closed.Select([](ScreenState) { return std::optional<InfoCard>(); }));
+}
+
+template <class Kind>
+Task<> CardChoiceState<Kind>::Finish(Nodes::Link selectLink, CancellationToken token) {
+    _progress.Commit(selectLink);
+    co_await _navigation.CloseIfShown(&typeid(_screen));
+    token.ThrowIfCancellationRequested();
+    Machine().template EnterState<SwitchState>();
+}
+
+template <class Kind>
+void CardChoiceState<Kind>::SwitchCard(const InfoCard& card) {
+    Rewind(_storyEngine);
+    if constexpr (!Kind::PreviewLinkMissing.empty()) {
+        if (std::ranges::count(OfType<Nodes::Link>(_storyEngine.Nodes()), card.PreviewLink.Id, &INode::Id) == 0)
+            throw Base::InvalidOperation(fmt::format(Kind::PreviewLinkMissing, card.DetailPassage.Id.Value));
+    }
+    MakeChoiceForced(_storyEngine, card.PreviewLink);
+    Machine().template EnterState<CardDrawState<Kind>>();
+}
+
+template <class Kind>
+void CardChoiceState<Kind>::ReturnToSource() {
+    CardWalk::ReturnToSource(_storyEngine, Kind::Tag);
+    Machine().template EnterState<StoryDrawState>();
+}
+
+template class CardExecutorState<HireCards>;
+template class CardExecutorState<InfoCards>;
+
+} // namespace Game
