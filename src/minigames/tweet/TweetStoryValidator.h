@@ -1,0 +1,13 @@
+#pragma once
+
+#include "story/Nodes.h"
+
+#include <string>
+#include <vector>
+
+namespace Game::TweetStoryValidator {
+
+/// What is wrong with the story's posts. Every passage tagged "tweet" is taken for a prompt, outcomes too.
+std::vector<std::string> Validate(const Corvantis::Story::Nodes::Story& story);
+
+} // namespace Game::TweetStoryValidator
