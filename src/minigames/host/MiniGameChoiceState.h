@@ -1,0 +1,49 @@
+#pragma once
+
+#include "play/machine/GameplayState.h"
+#include "play/story/ChoiceRunner.h"
+
+namespace Game {
+
+class BaseClosableScreen;
+class INavigationService;
+class IStoryChoiceSource;
+class StoryProgress;
+
+/// Waits for the link that is picked on a mini-game's screen, takes it, saves, and routes the next passage.
+class MiniGameChoiceState : public GameplayState {
+protected:
+    using Link = Corvantis::Story::Nodes::Link;
+
+    MiniGameChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
+                        INavigationService& navigation, const BaseClosableScreen& screen);
+
+    virtual const IStoryChoiceSource& ChoiceSource() const = 0;
+    virtual ChoiceRules RulesFor(const Link& /*link*/) { return {}; }
+    /// As analytics hear of it.
+    virtual bool HasPrice(const Link& link) const;
+    /// Whether the screen closes once the link has been taken.
+    virtual bool EndsMiniGame(const Link& link) const = 0;
+    /// After a refusal. Unless this leaves the state, it waits for the next link.
+    virtual void ReturnToChoices() = 0;
+
+    ChoiceRunner& Choices() const { return _choices; }
+
+    template <class TDrawState>
+    void DrawAgain() {
+        _choices.ReloadPassage();
+        Machine().EnterState<TDrawState>();
+    }
+
+private:
+    void OnEnter() final;
+    Engine::Task<> WaitInputAsync(Engine::CancellationToken token);
+    Engine::Task<> CommitAsync(Link link, Engine::CancellationToken token);
+
+    ChoiceRunner& _choices;
+    StoryProgress& _progress;
+    INavigationService& _navigation;
+    const BaseClosableScreen& _screen;
+};
+
+} // namespace Game

@@ -1,0 +1,40 @@
+#include "templates/host/Composer.h"
+
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+
+using namespace Engine;
+
+namespace Game {
+
+Composer AddComposer(Node& node, const PanelShape& card) {
+    node.Add<VerticalLayout>();
+
+    auto& viewport = node.AddChild("Viewport").Hint({.Flexible = 1});
+    auto& page = viewport.AddChild("Page").PinTop(0).FitToContent(Fit::Height);
+    page.Add<OverlayLayout>(Insets::All(Theme::Margin));
+    viewport.Add<ScrollView>(page, ScrollOptions{.Indicator = Theme::Sea});
+
+    auto& column = page.AddChild("Card");
+    column.Add<Panel>(card);
+    column.Add<VerticalLayout>(LayoutOptions{.Padding = Insets::All(Theme::Padding), .Spacing = Theme::Gap});
+
+    auto& controls = node.AddChild("Controls");
+    controls.Add<OverlayLayout>(Insets::All(Theme::Margin));
+    return {.Card = column, .Controls = controls};
+}
+
+Node& AddControlColumn(Node& controls, std::string name) {
+    auto& column = controls.AddChild(std::move(name));
+    column.Add<VerticalLayout>(LayoutOptions{.Spacing = Theme::SmallGap, .Alignment = Anchor::Bottom});
+    return column;
+}
+
+OptionButton AddOptionButton(Node& node) {
+    node.Hint({.MinHeight = Theme::ButtonHeight}).Add<Panel>(Theme::Primary.Shape());
+    node.Add<OverlayLayout>(Insets::Symmetric(Theme::Gap, Theme::SmallGap));
+    return {.Button = node.Add<Button>(), .Label = node.AddChild("Label").Add<Text>(Theme::Label, Theme::Primary.Content)};
+}
+
+} // namespace Game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "minigames/order/OrderGameView.h"
+
+namespace Game {
+
+class Kit;
+
+OrderGameView& BuildOrderGameView(Engine::Node& parent, const Kit& kit);
+
+} // namespace Game
