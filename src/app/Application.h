@@ -30,6 +30,7 @@ public:
     /// The application scope. Null when the settings could not be read.
     Engine::Scope* Services() { return _scope.get(); }
     const Engine::ContentCatalogue& Catalogue() const { return _catalogue; }
+    Engine::Locales& Locales() { return _locales; }
 
 private:
     void Start();

@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "engine/assets/Locales.h"
 #include "engine/ui/Typewriter.h"
 #include "minigames/host/MiniGameScreen.h"
 #include "minigames/order/OrderGameView.h"
@@ -14,19 +15,19 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::TestLog;
+namespace TestLog = Testing::TestLog;
 
 /// The whole game on a story of the test's own. The wallet begins with 100 money and 10 diamonds.
 class MiniGamePlay : public testing::Test {
 protected:
     void Launch(const std::string& passages) {
-        Game.reset();
+        App.reset();
         Content.SetStory(":: StoryTitle\nTest\n\n:: After\nAfterwards, $money left.\n[[Start]]\n\n" + passages);
-        Game.emplace(Testing::GameOptions{.Content = Content.Path()});
+        App.emplace(Testing::GameOptions{.Content = Content.Path()});
         Player().Click("agree");
     }
 
-    const Testing::SceneDriver& Player() const { return Game->Player(); }
+    const Testing::SceneDriver& Player() const { return App->Player(); }
 
     template <class T>
     T& The() const {
@@ -39,11 +40,11 @@ protected:
     }
 
     void ExpectBalance(std::string_view amount) const {
-        Player().WaitUntil([&] { return Game->Top() && Player().Shows(amount, Game->Top()); }, amount, 3s);
+        Player().WaitUntil([&] { return App->Top() && Player().Shows(amount, App->Top()); }, amount, 3s);
     }
 
     Testing::ContentCopy Content;
-    std::optional<Testing::GameHarness> Game;
+    std::optional<Testing::GameHarness> App;
 };
 
 std::string OrderWith(const std::string& money, const std::string& hook) {
@@ -68,10 +69,10 @@ TEST_P(OrderPrices, AreTakenFromTheStoryFirstAndSavedOnce) {
     Player().Click("Begin");
     auto& approve = WaitForControl("approve");
     for (int taps = 0; taps < 3; ++taps) Player().Tap(approve);
-    Game->WaitFor("Afterwards");
+    App->WaitFor("Afterwards");
 
-    Game->Relaunch();
-    Game->WaitFor("Afterwards, " + cost.MoneyLeft + " left.");
+    App->Relaunch();
+    App->WaitFor("Afterwards, " + cost.MoneyLeft + " left.");
     ExpectBalance(cost.Balance);
 }
 
@@ -95,14 +96,14 @@ TEST_F(MiniGamePlay, AnOrderThatFailsHalfWayIsRefundedAndDrawnAgain) {
         Player().Click("Begin");
         Player().Click("approve");
         WaitForControl("decline");
-        EXPECT_TRUE(Game->Shows("Sign here."));
-        EXPECT_FALSE(Game->Shows("Prime Minister"));
+        EXPECT_TRUE(App->Shows("Sign here."));
+        EXPECT_FALSE(App->Shows("Prime Minister"));
         ExpectBalance("100");
         ExpectBalance("10");
         if (!error.empty()) EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
 
         Player().Click("decline");
-        Game->WaitFor("Afterwards, 0 left.");
+        App->WaitFor("Afterwards, 0 left.");
     }
 }
 
@@ -230,7 +231,7 @@ TEST_F(MiniGamePlay, ASpeechTypesOnlyWhatIsNewAndTakesChoicesAgainAfterARefusal)
     Player().Tap(writer.Owner());
     EXPECT_EQ(writer.CurrentIndex(), writer.Length());
     Player().Click("continue");
-    Game->WaitFor("Afterwards");
+    App->WaitFor("Afterwards");
     ExpectBalance("100");
 }
 
@@ -244,9 +245,9 @@ Friends
 "#Start#text#1","Friends","Amigos"
 "#Start#link#1","Hello","Hola")");
     WaitForControl("Hello");
-    auto& locales = Game->Locales();
+    auto& locales = App->Locales();
     locales.Select(*locales.Find("es"));
-    EXPECT_TRUE(Game->Shows("Amigos"));
+    EXPECT_TRUE(App->Shows("Amigos"));
     EXPECT_TRUE(Player().FindTappable("Hola"));
 }
 
@@ -296,7 +297,7 @@ Paid.
     auto& onward = WaitForControl("continue");
     for (int taps = 0; taps < 3; ++taps) Player().Tap(onward);
     for (int launches = 0; launches < 3; ++launches) {
-        if (launches > 0) Game->Relaunch();
+        if (launches > 0) App->Relaunch();
         WaitForControl("Again");
         Player().Pass(2s);
         ExpectBalance("7");

@@ -46,6 +46,7 @@ public:
     void SetFrameTime(Engine::Seconds time) { _frameTime = time; }
     Engine::Scope& Services() { return *_game->Services(); }
     TestDevice& Device() { return _device; }
+    Engine::Locales& Locales() { return _game->Locales(); }
 
 private:
     void Step();
