@@ -60,6 +60,11 @@ Node& AddScreenNode(Node& parent, std::string name) {
     return screen;
 }
 
+void AddFootShade(Node& picture, float height) {
+    picture.AddChild("Shade").PinBottom(height).Add<Panel>(
+        PanelShape{.Fill = Theme::Night.WithAlpha(0), .BottomFill = Theme::Night});
+}
+
 ScreenAnimation& AddScreenFade(Node& screen) {
     return screen.Add<FadeScreenAnimation>(screen.Add<CanvasGroup>(),
                                            ScreenTiming{ScreenMotionTime, Ease::OutQuad, Ease::InQuad});

@@ -57,6 +57,9 @@ private:
 /// A screen's root node: it keeps taps from whatever lies behind it.
 Engine::Node& AddScreenNode(Engine::Node& parent, std::string name);
 
+/// Darkens a picture towards its bottom edge, so that the controls there stand out from it.
+void AddFootShade(Engine::Node& picture, float height);
+
 /// How screens come and go, unless they have a motion of their own.
 ScreenAnimation& AddScreenFade(Engine::Node& screen);
 

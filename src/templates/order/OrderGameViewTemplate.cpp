@@ -68,7 +68,7 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
         .Background = paper.Add<TapArea>(),
         .HeaderText = header,
         .DescriptionText = description,
-        .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::TypingSpeed),
+        .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
         .PriceText = footer,
         .SignatureLabelText = caption.AddChild("Label").Add<Text>(Theme::Caption, Theme::Slate),
         .SignText = caption.AddChild("Name").Stretch({.Left = 170}).Add<Text>(SignStyle, Theme::Ink),
@@ -88,6 +88,7 @@ Button& AddAnswer(Node& bar, const Kit& kit, const std::string& answer, const Th
 OrderGameView& BuildOrderGameView(Node& parent, const Kit& kit) {
     auto& root = parent.AddChild("OrderGame");
     kit.AddPicture(root.AddChild("Desk"), "desk", ImageFit::Cover);
+    AddFootShade(root, 420);
     auto& orders = root.AddChild("Orders");
 
     auto& bar = root.AddChild("Answers").Pin(Anchor::Bottom, {PaperSize.x, Theme::ButtonHeight});

@@ -34,6 +34,7 @@ void AddHeading(Node& card, const Kit& kit) {
 SpeechScreen& BuildSpeechScreen(Node& parent, const Kit& kit) {
     auto& root = AddScreenNode(parent, "SpeechScreen").ClipChildren();
     kit.AddPicture(root.AddChild("Podium"), "podium", ImageFit::Cover);
+    AddFootShade(root, 1000);
 
     auto& content = root.AddChild("Content");
     auto& lectern = content.AddChild("Lectern").Stretch({.Top = Theme::HeaderHeight - Theme::SmallGap, .Bottom = Theme::Margin});
@@ -51,7 +52,7 @@ SpeechScreen& BuildSpeechScreen(Node& parent, const Kit& kit) {
         SpeechScreen::Parts{.Screen = {.Animation = &AddScreenFade(root)},
                             .CanvasGroup = content.Add<CanvasGroup>(),
                             .Text = text,
-                            .MainTextWriter = text.Owner().Add<Typewriter>(text, Theme::TypingSpeed),
+                            .MainTextWriter = text.Owner().Add<Typewriter>(text, Theme::CharactersPerSecond),
                             .TextSkipButton = content.Add<TapArea>(),
                             .ButtonsContainer = choices,
                             .ChoiceButtonPrefab = kit.Bind(BuildSpeechButton),

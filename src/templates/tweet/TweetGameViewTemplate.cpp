@@ -57,7 +57,7 @@ Node& AddReactionPanel(Node& result) {
     return panel;
 }
 
-Text& AddCounter(Node& reactions, const Kit& kit, const std::string& entry, std::string_view icon, const Color& tint) {
+Text& AddReaction(Node& reactions, const Kit& kit, const std::string& entry, std::string_view icon, const Color& tint) {
     auto& row = reactions.AddChild(entry).Hint({.Height = 92});
     kit.AddPicture(row.AddChild("Icon").PinLeft(ReactionIconSize), icon, ImageFit::Contain, tint);
     kit.AddWords(row.AddChild("Label").Stretch({.Left = ReactionIconSize + Theme::Gap}), entry, Strong, Theme::Slate);
@@ -90,15 +90,15 @@ TweetGameView& BuildTweetGameView(Node& parent, const Kit& kit) {
         TweetGameView::Parts{.CanvasGroup = phone.Add<CanvasGroup>(),
                              .BackgroundPhone = phone.Add<TapArea>(),
                              .Description = description,
-                             .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::TypingSpeed),
+                             .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
                              .TweetButtonsBar = AddControlColumn(controls, "Options"),
                              .TweetButtonPrefab = kit.Bind(BuildTweetButton),
                              .AnimationTweetBarInDuration = 0.3s,
                              .AnimationTweetBarOutDuration = 0.2s,
                              .ReactionPanel = reactions.Add<CanvasGroup>(),
-                             .CommentText = AddCounter(reactions, kit, "comments", "icon_comment", Theme::Teal),
-                             .LikesText = AddCounter(reactions, kit, "likes", "icon_like", Theme::Coral),
-                             .RepostText = AddCounter(reactions, kit, "reposts", "icon_repost", Theme::Slate),
+                             .CommentText = AddReaction(reactions, kit, "comments", "icon_comment", Theme::Teal),
+                             .LikesText = AddReaction(reactions, kit, "likes", "icon_like", Theme::Coral),
+                             .RepostText = AddReaction(reactions, kit, "reposts", "icon_repost", Theme::Slate),
                              .ResultBar = resultBar.Add<CanvasGroup>(),
                              .ResultButton = onward.Add<Button>(),
                              .ResultImage = onward.Add<Image>(Sprite(), ImageFit::Stretch),
