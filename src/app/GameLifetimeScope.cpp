@@ -1,5 +1,6 @@
 #include "app/GameLifetimeScope.h"
 
+#include "app/ConfigFolder.h"
 #include "app/GameInitializer.h"
 #include "base/EnumText.h"
 #include "base/Log.h"
@@ -7,8 +8,13 @@
 #include "minigames/cards/CardStates.h"
 #include "minigames/cards/HireScreen.h"
 #include "minigames/cards/InfoScreen.h"
+#include "minigames/host/MiniConfig.h"
+#include "minigames/host/MiniService.h"
+#include "minigames/order/OrderExecutorState.h"
 #include "minigames/selector/CharacterSelectorExecutorState.h"
 #include "minigames/selector/CharacterSelectorScreen.h"
+#include "minigames/speech/SpeechExecutorState.h"
+#include "minigames/tweet/TweetExecutorState.h"
 #include "play/animations/AnimationService.h"
 #include "play/commands/AnimationCommandProcessor.h"
 #include "play/commands/PriceCommandProcessor.h"
@@ -25,6 +31,7 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/ScreensConfig.h"
 #include "templates/Kit.h"
+#include "templates/host/MiniTemplates.h"
 #include "templates/stage/EffectTemplates.h"
 #include "templates/stage/StageTemplates.h"
 
@@ -103,9 +110,15 @@ void GameLifetimeScope::RegisterBoard(ContainerBuilder& builder) const {
 }
 
 void GameLifetimeScope::RegisterMini(ContainerBuilder& builder) const {
+    const auto settings = _parent.Resolve<ConfigFolder>().Read("mini_games.json");
+    builder.RegisterValue(MiniConfig::FromJson(settings, MakeMiniTemplates(_kit)));
+    builder.Register<MiniService>();
     builder.RegisterValue(MiniGameRoutes{
         MiniGameRoute::To<InfoExecutorState, InfoScreen>("info"),
         MiniGameRoute::To<HireExecutorState, HireScreen>("hire"),
+        MiniGameRoute::To<OrderExecutorState, MiniGameScreen>("order"),
+        MiniGameRoute::To<TweetExecutorState, MiniGameScreen>("tweet"),
+        MiniGameRoute::To<SpeechExecutorState, SpeechScreen>("speech"),
         MiniGameRoute::To<CharacterSelectorExecutorState, CharacterSelectorScreen>("character-selector"),
     });
 }

@@ -2,10 +2,12 @@
 
 #include "templates/Kit.h"
 #include "templates/cards/CardTemplates.h"
+#include "templates/host/MiniGameScreenTemplate.h"
 #include "templates/hud/HudTemplate.h"
 #include "templates/map/MapTemplates.h"
 #include "templates/menus/MenuTemplates.h"
 #include "templates/selector/CharacterSelectorTemplate.h"
+#include "templates/speech/SpeechScreenTemplate.h"
 
 namespace Game {
 namespace {
@@ -31,6 +33,8 @@ ScreensConfig MakeScreensConfig(const Kit& kit) {
         OneVariant(kit.Bind(BuildHireScreen)),
         OneVariant(kit.Bind(BuildInfoScreen)),
         OneVariant(kit.Bind(BuildCharacterSelectorScreen)),
+        OneVariant(kit.Bind(BuildMiniGameScreen)),
+        OneVariant(kit.Bind(BuildSpeechScreen)),
     });
 }
 

@@ -39,6 +39,13 @@ protected:
         return Player().FindTappable(label)->Owner();
     }
 
+    /// The story's own choices come in a little before they are listened to.
+    void Choose(std::string_view label) const {
+        WaitForControl(label);
+        Player().Pass(1.5s);
+        Player().Click(label);
+    }
+
     void ExpectBalance(std::string_view amount) const {
         Player().WaitUntil([&] { return App->Top() && Player().Shows(amount, App->Top()); }, amount, 3s);
     }
@@ -66,7 +73,7 @@ class OrderPrices : public MiniGamePlay, public testing::WithParamInterface<Orde
 TEST_P(OrderPrices, AreTakenFromTheStoryFirstAndSavedOnce) {
     const auto& cost = GetParam();
     Launch(OrderWith(cost.Money, cost.Hook));
-    Player().Click("Begin");
+    Choose("Begin");
     auto& approve = WaitForControl("approve");
     for (int taps = 0; taps < 3; ++taps) Player().Tap(approve);
     App->WaitFor("Afterwards");
@@ -93,7 +100,7 @@ TEST_F(MiniGamePlay, AnOrderThatFailsHalfWayIsRefundedAndDrawnAgain) {
     for (const auto& [failure, error] : failures) {
         SCOPED_TRACE(failure);
         Launch(OrderWith("0", R"((price: "money", 30))" + failure));
-        Player().Click("Begin");
+        Choose("Begin");
         Player().Click("approve");
         WaitForControl("decline");
         EXPECT_TRUE(App->Shows("Sign here."));
@@ -167,7 +174,7 @@ TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
     for (const auto& [passage, error] : faults) {
         SCOPED_TRACE(passage);
         Launch(":: Start\nOnce upon a time\n[[Begin->Broken]]\n\n:: Broken " + passage);
-        Player().Click("Begin");
+        Choose("Begin");
         Player().Pass(2s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
         Player().Click("restart");
@@ -179,7 +186,7 @@ TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
 TEST_F(MiniGamePlay, AMiniGameWithoutAPrefabIsLoggedAndNotOpened) {
     Content.Write("config/mini_games.json", R"({"mini_games": [{"id": "order"}]})");
     Launch(OrderWith("0", ""));
-    Player().Click("Begin");
+    Choose("Begin");
     Player().Pass(2s);
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Mini-game 'order' prefab is not configured."));
     EXPECT_TRUE(Player().FindTappable("restart"));
@@ -187,7 +194,7 @@ TEST_F(MiniGamePlay, AMiniGameWithoutAPrefabIsLoggedAndNotOpened) {
 
 TEST_F(MiniGamePlay, TheHostKeepsOneViewOfEachClass) {
     Launch(OrderWith("0", ""));
-    Player().Click("Begin");
+    Choose("Begin");
     Player().Click("decline");
     WaitForControl("Start");
     auto& host = The<MiniGameScreen>();
@@ -264,7 +271,7 @@ TEST_F(MiniGamePlay, APostFailsOnlyWhenItsOptionLoweredTheScore) {
     for (const auto& [hook, outcome, succeeds] : posts) {
         SCOPED_TRACE(hook + outcome);
         Launch(PostWith(hook, outcome));
-        Player().Click("Begin");
+        Choose("Begin");
         Player().Click("Send");
         WaitForControl(succeeds ? "Well played!" : "Oops…");
 
@@ -279,7 +286,7 @@ TEST_F(MiniGamePlay, APostFailsOnlyWhenItsOptionLoweredTheScore) {
 
 TEST_F(MiniGamePlay, APostRefusedByItsHookGetsBackWhatItsOutcomeCost) {
     Launch(PostWith(R"((price: "money", 500))", R"((price: "diamonds", 3))"));
-    Player().Click("Begin");
+    Choose("Begin");
     Player().Click("Send");
     WaitForControl("Send");
     ExpectBalance("10");
@@ -302,7 +309,7 @@ Paid.
         Player().Pass(2s);
         ExpectBalance("7");
     }
-    Player().Click("Again");
+    Choose("Again");
     ExpectBalance("4");
 }
 

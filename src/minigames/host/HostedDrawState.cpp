@@ -11,7 +11,9 @@ using namespace Corvantis::Story;
 HostedDrawState::HostedDrawState(GameplayStateMachine& machine, StoryEngine& engine, INavigationService& navigation,
                                  MiniService& miniService, const MiniGameScreen& screen, const HudScreen& hud,
                                  const LocalizationData& localizationData)
-    : MiniGameDrawState(machine, engine, navigation, screen, hud), _miniService(miniService), _host(screen),
+    : MiniGameDrawState(machine, engine, navigation, screen, hud),
+      _miniService(miniService),
+      _host(screen),
       _localizationData(localizationData) {}
 
 std::string HostedDrawState::TextOf(const NodeId& id, const StorySnapshot* snapshot) const {

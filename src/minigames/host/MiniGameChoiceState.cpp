@@ -37,9 +37,7 @@ Task<> MiniGameChoiceState::WaitInputAsync(CancellationToken token) {
 
 Task<> MiniGameChoiceState::CommitAsync(Link link, CancellationToken token) {
     _progress.Commit(link, HasPrice(link));
-    // Another screen that opens meanwhile may cut the closing motions short, and the story must still go on.
-    if (EndsMiniGame(link) && _screen.IsOpen())
-        co_await SuppressCancellation(_navigation.CloseAsync(&typeid(_screen), true));
+    if (EndsMiniGame(link)) co_await _navigation.CloseIfShown(&typeid(_screen));
     if (!token.IsCancellationRequested()) Machine().EnterState<SwitchState>();
 }
 

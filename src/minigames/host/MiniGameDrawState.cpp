@@ -37,8 +37,8 @@ Task<> MiniGameDrawState::DrawOrCloseAsync(CancellationToken token) {
     } catch (...) {
         LogCurrentFailure();
     }
-    const bool stranded = !token.IsCancellationRequested();
-    if (stranded && _screen.IsVisible()) co_await _navigation.CloseAsync(&typeid(_screen), true);
+    // A drawing that succeeded has left this state.
+    if (!token.IsCancellationRequested()) co_await _navigation.CloseIfShown(&typeid(_screen));
 }
 
 } // namespace Game

@@ -46,7 +46,8 @@ std::string OrderDrawState::FieldValue(const Nodes::Passage& order, std::string_
         throw Base::InvalidOperation(fmt::format("Order '{}' requires exactly one {} field.", order.Id.Value, name));
 
     const auto value = Story().ResolveExpression<Values::String>(fields.front().Value);
-    if (!value) throw Base::InvalidOperation(fmt::format("Order '{}' has no text in its {} field.", order.Id.Value, name));
+    if (!value)
+        throw Base::InvalidOperation(fmt::format("Order '{}' has no text in its {} field.", order.Id.Value, name));
     const auto* localized = As<Values::LocalizedString>(value);
     return localized ? TextOf(localized->Id) : value->Value;
 }

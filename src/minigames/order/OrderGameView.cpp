@@ -16,7 +16,8 @@ constexpr std::size_t MaxSpareOrders = 2;
 } // namespace
 
 OrderGameView::OrderGameView(Parts parts)
-    : _parts(std::move(parts)), _orderPool(_parts.OrderPrefab, _parts.OrderParent, MaxSpareOrders),
+    : _parts(std::move(parts)),
+      _orderPool(_parts.OrderPrefab, _parts.OrderParent, MaxSpareOrders),
       _sealRestLocalPosition(_parts.SealImage.Owner().AnchoredPosition) {}
 
 void OrderGameView::Hide() {

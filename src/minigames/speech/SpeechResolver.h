@@ -5,7 +5,8 @@
 #include <optional>
 #include <string_view>
 
-/// A speech is a chain of stages, each repeating the words so far, that leads to an ending. Tags are in any letter case.
+/// A speech is a chain of stages, each repeating the words so far, that leads to an ending. Tags are in any letter
+/// case.
 namespace Game::SpeechResolver {
 
 inline constexpr std::string_view StageTag = "speech";

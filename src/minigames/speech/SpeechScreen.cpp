@@ -24,7 +24,8 @@ constexpr float NearlyOpaque = 0.99f;
 } // namespace
 
 SpeechScreen::SpeechScreen(Parts parts)
-    : BaseScreen(parts.Screen), _parts(std::move(parts)),
+    : BaseScreen(parts.Screen),
+      _parts(std::move(parts)),
       _buttonPool(_parts.ChoiceButtonPrefab, _parts.ButtonsContainer) {}
 
 void SpeechScreen::Construct(const StoryEngine& storyEngine, const Locales& locales) {

@@ -18,9 +18,8 @@ using namespace SpeechResolver;
 namespace {
 
 bool IsResultBranch(const NodePtr& node) {
-    return As<Nodes::Branch>(node) &&
-           std::ranges::any_of(Descendants<Nodes::Set>(NodeList{node}),
-                               [](const Nodes::Set& set) { return !set.Variable.IsLocal; });
+    return As<Nodes::Branch>(node) && std::ranges::any_of(Descendants<Nodes::Set>(NodeList{node}),
+                                                          [](const Nodes::Set& set) { return !set.Variable.IsLocal; });
 }
 
 bool IsOfAnotherMiniGame(const Nodes::Passage& passage) {

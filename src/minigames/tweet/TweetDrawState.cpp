@@ -1,6 +1,7 @@
 #include "minigames/tweet/TweetDrawState.h"
 
 #include "base/Errors.h"
+#include "base/Unicode.h"
 #include "minigames/host/MiniConfig.h"
 #include "minigames/tweet/TweetChoiceState.h"
 #include "minigames/tweet/TweetGameView.h"
@@ -67,7 +68,7 @@ std::string TweetDrawState::LabelFor(const Nodes::Link& link) const {
     const auto* target = TargetOf(Story().Story(), link);
     if (!target) return link.PassageId.Value;
     const auto preview = Story().Lookahead(link);
-    return Joined(TopLevel<Nodes::Text>(*target), &preview);
+    return std::string(Base::Trim(Joined(TopLevel<Nodes::Text>(*target), &preview)));
 }
 
 std::optional<double> TweetDrawState::CommittedScore() const {

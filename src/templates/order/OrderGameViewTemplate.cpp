@@ -105,7 +105,8 @@ OrderGameView& BuildOrderGameView(Node& parent, const Kit& kit) {
         .EndOrderAnchoredPosition = {-OffTheDesk, PaperLevel},
         .AnimationOrderInDuration = 0.55s,
         .AnimationOrderOutDuration = 0.45s,
-        .SealImage = root.AddChild("FlyingSeal").Center(Vec2(1.2f * SealSize), {OffTheDesk - SealSize, -300}).Add<Image>(),
+        .SealImage =
+            root.AddChild("FlyingSeal").Center(Vec2(1.2f * SealSize), {OffTheDesk - SealSize, -300}).Add<Image>(),
         .SealApproveSprite = kit.Picture("seal_approved"),
         .SealDeclineSprite = kit.Picture("seal_declined"),
         .StartSealedPosition = root.AddChild("SealRaised").Center({0, 0}, {200, -120}),

@@ -37,7 +37,8 @@ SpeechScreen& BuildSpeechScreen(Node& parent, const Kit& kit) {
     AddFootShade(root, 1000);
 
     auto& content = root.AddChild("Content");
-    auto& lectern = content.AddChild("Lectern").Stretch({.Top = Theme::HeaderHeight - Theme::SmallGap, .Bottom = Theme::Margin});
+    auto& lectern =
+        content.AddChild("Lectern").Stretch({.Top = Theme::HeaderHeight - Theme::SmallGap, .Bottom = Theme::Margin});
     lectern.AnchorMin.x = lectern.AnchorMax.x = Anchor::Center.x;
     lectern.SizeDelta.x = Theme::ColumnWidth + 2 * Theme::Margin;
 

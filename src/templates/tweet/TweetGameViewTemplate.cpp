@@ -86,26 +86,26 @@ TweetGameView& BuildTweetGameView(Node& parent, const Kit& kit) {
     auto& onward = resultBar.AddChild("continue");
     auto& verdict = onward.AddChild("Label").Add<Text>(Theme::Label, Theme::White);
 
-    return root.Add<TweetGameView>(
-        TweetGameView::Parts{.CanvasGroup = phone.Add<CanvasGroup>(),
-                             .BackgroundPhone = phone.Add<TapArea>(),
-                             .Description = description,
-                             .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
-                             .TweetButtonsBar = AddControlColumn(controls, "Options"),
-                             .TweetButtonPrefab = kit.Bind(BuildTweetButton),
-                             .AnimationTweetBarInDuration = 0.3s,
-                             .AnimationTweetBarOutDuration = 0.2s,
-                             .ReactionPanel = reactions.Add<CanvasGroup>(),
-                             .CommentText = AddReaction(reactions, kit, "comments", "icon_comment", Theme::Teal),
-                             .LikesText = AddReaction(reactions, kit, "likes", "icon_like", Theme::Coral),
-                             .RepostText = AddReaction(reactions, kit, "reposts", "icon_repost", Theme::Slate),
-                             .ResultBar = resultBar.Add<CanvasGroup>(),
-                             .ResultButton = onward.Add<Button>(),
-                             .ResultImage = onward.Add<Image>(Sprite(), ImageFit::Stretch),
-                             .ResultLocalizeText = onward.Add<LocalizedText>(verdict, kit.Locales(), "UI"),
-                             .ResultGoodSprite = kit.Picture("button_good"),
-                             .ResultBadSprite = kit.Picture("button_bad"),
-                             .AnimationResultButtonInDuration = 0.35s});
+    return root.Add<TweetGameView>(TweetGameView::Parts{
+        .CanvasGroup = phone.Add<CanvasGroup>(),
+        .BackgroundPhone = phone.Add<TapArea>(),
+        .Description = description,
+        .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
+        .TweetButtonsBar = AddControlColumn(controls, "Options"),
+        .TweetButtonPrefab = kit.Bind(BuildTweetButton),
+        .AnimationTweetBarInDuration = 0.3s,
+        .AnimationTweetBarOutDuration = 0.2s,
+        .ReactionPanel = reactions.Add<CanvasGroup>(),
+        .CommentText = AddReaction(reactions, kit, "comments", "icon_comment", Theme::Teal),
+        .LikesText = AddReaction(reactions, kit, "likes", "icon_like", Theme::Coral),
+        .RepostText = AddReaction(reactions, kit, "reposts", "icon_repost", Theme::Slate),
+        .ResultBar = resultBar.Add<CanvasGroup>(),
+        .ResultButton = onward.Add<Button>(),
+        .ResultImage = onward.Add<Image>(Sprite(), ImageFit::Stretch),
+        .ResultLocalizeText = onward.Add<LocalizedText>(verdict, kit.Locales(), "UI"),
+        .ResultGoodSprite = kit.Picture("button_good"),
+        .ResultBadSprite = kit.Picture("button_bad"),
+        .AnimationResultButtonInDuration = 0.35s});
 }
 
 } // namespace Game
