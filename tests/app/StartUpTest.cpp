@@ -1,5 +1,5 @@
-#include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
+#include "support/Playthrough.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
@@ -31,9 +31,7 @@ struct StartUp : testing::Test {
 
     void PlayToTheSecondPassage() const {
         GameHarness game(Options());
-        game.Player().Click("agree");
-        game.Player().Click("Onward");
-        game.WaitFor("Second words.");
+        Play(game, "tap @agree\ntap Onward\nsee Second words.");
     }
 
     ContentCopy Content;

@@ -1,3 +1,4 @@
+#include "support/Monkey.h"
 #include "support/Playthrough.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,8 @@ struct Arguments {
     std::optional<std::filesystem::path> Story;
     std::optional<std::filesystem::path> Shots;
     std::filesystem::path Script;
+    std::optional<unsigned> MonkeySeed;
+    int Taps = 500;
 };
 
 void Run(Arguments arguments) {
@@ -22,6 +25,7 @@ void Run(Arguments arguments) {
         arguments.Game.Content = content->Path();
     }
     Testing::GameHarness game(arguments.Game);
+    if (arguments.MonkeySeed) return Testing::Monkey(game, *arguments.MonkeySeed).Play(arguments.Taps);
     Testing::Playthrough(game, std::cout, arguments.Shots).Play(files.Read(arguments.Script));
 }
 
@@ -43,7 +47,10 @@ int main(int argc, char** argv) try {
         ->expected(2)
         ->allow_extra_args(false)
         ->check(CLI::Range(16, 8192));
-    commandLine.add_option("SCRIPT", arguments.Script, "The steps to play")->required()->check(CLI::ExistingFile);
+    commandLine.add_option("--taps", arguments.Taps, "How often the monkey taps")->capture_default_str();
+    auto* player = commandLine.add_option_group("Player")->require_option(1);
+    player->add_option("SCRIPT", arguments.Script, "The steps to play")->check(CLI::ExistingFile);
+    player->add_option("--monkey", arguments.MonkeySeed, "Play at random instead")->option_text("SEED");
     CLI11_PARSE(commandLine, argc, argv);
 
     arguments.Game.Width = size.at(0);

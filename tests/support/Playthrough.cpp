@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include <ostream>
 #include <ranges>
+#include <sstream>
 #include <stdexcept>
 
 using namespace Engine;
@@ -27,7 +27,9 @@ void Playthrough::Play(std::string_view script) {
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
         }
-        _transcript << fmt::format("{:>4}  {}\n        {}", number, line, fmt::join(_game.Texts(), " | ")) << std::endl;
+        auto shown = _game.Texts();
+        for (auto& text : shown) text = std::string(Base::Trim(text));
+        _transcript << fmt::format("{:>4}  {}\n        {}", number, line, fmt::join(shown, " | ")) << std::endl;
     }
 }
 
@@ -87,6 +89,11 @@ void Playthrough::Wait(std::string_view seconds) const {
     const auto time = Base::ParseNumber(seconds);
     if (!time) throw std::invalid_argument("A wait takes a number of seconds.");
     _game.Player().Pass(Seconds(*time));
+}
+
+void Play(GameHarness& game, std::string_view script) {
+    std::ostringstream unread;
+    Playthrough(game, unread).Play(script);
 }
 
 } // namespace Testing

@@ -36,4 +36,7 @@ private:
     std::optional<std::filesystem::path> _shots;
 };
 
+/// For a few steps in the middle of a test.
+void Play(GameHarness& game, std::string_view script);
+
 } // namespace Testing

@@ -1,0 +1,157 @@
+#include "engine/ui/BlurEffect.h"
+#include "engine/ui/Image.h"
+#include "play/hud/ChoiceButton.h"
+#include "play/stage/BackgroundView.h"
+#include "play/stage/CharacterView.h"
+#include "play/states/RestartState.h"
+#include "play/story/StoryData.h"
+#include "play/timers/ITimerService.h"
+#include "support/StoryGame.h"
+#include "support/TestLog.h"
+
+#include <gmock/gmock.h>
+
+namespace Game {
+namespace {
+
+using namespace Engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::StoryGame;
+using Testing::TestLog::TakeErrors;
+
+std::vector<std::string> PortraitsOnStage(const StoryGame& game) {
+    std::vector<std::string> portraits;
+    for (const auto* image : game.Find<CharacterView>().Owner().FindAllInChildren<Image>()) {
+        if (!game.Player().IsOnScreen(image->Owner())) continue;
+        portraits.push_back(fmt::format("{} at {:.0f}, alpha {}", image->Picture().Key(),
+                                        image->Owner().WorldBounds().Center().x, image->Alpha()));
+    }
+    return portraits;
+}
+
+TEST(StoryLoop, ATapOnThePanelSkipsTheTypingOfThatPassageOnly) {
+    const std::string slow(600, 'z');
+    StoryGame game(fmt::format(":: Start\nOne {0} (set: $x to 1)two {0}\n[[On->Start]]", slow));
+    game.Play("tap @Panel\nwait 1");
+    EXPECT_TRUE(game.Shows("two"));
+    game.Play("tap On\nwait 3\nabsent One");
+    EXPECT_THAT(game.Device().Vibrations, ElementsAre(10ms));
+}
+
+TEST(StoryLoop, APassageTallerThanTheScreenKeepsItsChoicesInReachAndLeavesOutASixth) {
+    std::string story = ":: Start\n";
+    for (int line = 0; line < 40; ++line) story += "A line of a very long speech.\n";
+    for (int link = 1; link <= 6; ++link) story += fmt::format("[[Way {}->End]]\n", link);
+    StoryGame game(story + "\n:: End\nThe end.");
+
+    game.Play("see Way 5\nwait 1\nabsent Way 6");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("#Start#link#6")));
+
+    game.Player().Swipe({540, 1600}, {540, 100}, 1s);
+    game.Play("wait 2\nabsent Way 5");
+    game.Player().Swipe({540, 100}, {540, 1700});
+    game.Play("tap Way 5\nsee The end.");
+}
+
+TEST(StoryLoop, AChoiceTakesTheLayoutOfItsTargetsTagLetterForLetter) {
+    StoryGame game(":: Start\n[[Last->A]][[Loud->B]]\n\n:: A [ending]\nA\n\n:: B [Ending]\nB");
+    game.Play("see Loud");
+    const auto iconBeside = [&](std::string_view label) {
+        const auto* icon = game.Player().FindText(label)->Owner().Parent()->FindInChildren<Image>();
+        return icon ? icon->Picture().Key() : "";
+    };
+    EXPECT_EQ(iconBeside("Last"), "icon_star");
+    EXPECT_EQ(iconBeside("Loud"), "");
+}
+
+TEST(StoryLoop, OnlyTheLastPortraitAskedForRemainsAndStandsInItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"((character: "Odile", "LEFT"))", "odile at 390, alpha 1"},
+        {R"((character: "bram", "upstairs"))", "bram at 390, alpha 1"},
+        {R"((character: "odile", "left")(character: "odile", "right"))", "odile at 390, alpha 1"},
+        {R"((character: "odile", "left")(character: "odile_smile", "left"))", "odile_smile at 390, alpha 1"},
+        {R"((character: "odile", "left")Hello.(character: "odile_stern", "right"))", "odile_stern at 690, alpha 1"},
+        {R"((character: "odile", "left")Hi.(character: "bram", "right")(character: "crane", "center"))",
+         "crane at 540, alpha 1"},
+    };
+    for (const auto& [commands, expected] : cases) {
+        StoryGame game(":: Start\n" + commands + "Done.");
+        game.Play("see Done.\nwait 2");
+        EXPECT_THAT(PortraitsOnStage(game), ElementsAre(expected)) << commands;
+    }
+}
+
+TEST(StoryLoop, ANewBackgroundClearsTheStageAndIsThereAfterARelaunch) {
+    StoryGame game(R"(:: Start
+(background: "office")(character: "odile", "left")In.
+[[Out->Harbour]]
+
+:: Harbour
+(background: "harbour")Outside.
+[[Stay->Lost]]
+
+:: Lost
+(background: "atlantis")(character: "nobody", "left")(animation: "Confetti")(animation: $any)Still here.)");
+    const auto picture = [&] { return game.Find<BackgroundView>().Owner().Find<Image>()->Picture().Key(); };
+    EXPECT_EQ(picture(), "office");
+
+    game.Play("tap Out\nsee Outside.");
+    EXPECT_THAT(PortraitsOnStage(game), testing::IsEmpty());
+    EXPECT_FALSE(game.Find<BlurEffect>().IsEnabled());
+    EXPECT_EQ(game.Find<BackgroundView>().Owner().AnchoredPosition.x, 0);
+
+    game.Play("relaunch\nsee Outside.\ntap Stay\nsee Still here.");
+    EXPECT_EQ(picture(), "harbour");
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), Contains("Sprite not found: atlantis, maybe it is in variables?"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Sprite not found: nobody", "missing animation 'Confetti'", HasSubstr("not a literal")));
+}
+
+TEST(StoryLoop, ARestartLeavesNothingOfThePassageAndEmptiesOnlyMoneyIfSoSet) {
+    StoryGame game(
+        ":: Start\nBegin.\n[[On->Talk]][(set: $money to 7)]\n\n:: Talk\n(character: \"crane\", \"right\")Crane:: " +
+        std::string(900, 'z') + "\n[[Agree->Start]]");
+    game.Services().Resolve<RestartConfig>().ClearPremiumResourcesOnRestart = true;
+    game.Play("tap On\nsee 107\ntap @restart\ntap @confirm\nwait 20");
+
+    EXPECT_THAT(game.Texts(), testing::UnorderedElementsAre("Begin.\n", "On", "0%", "0", "10"));
+    EXPECT_THAT(PortraitsOnStage(game), testing::IsEmpty());
+    EXPECT_THAT(Engine::DiskFileSystem().Read(game.Device().Folder / "analytics.jsonl"),
+                testing::ContainsRegex("story_start.*chapter_completion.*story_restart[^}]*Talk"));
+}
+
+TEST(StoryLoop, AChoiceRemovesFinishedTimersAndTheReviewIsAskedForAtItsPassage) {
+    StoryGame game(":: Start\n[[On->Dawn]][(timer: 3600)]\n\n:: Dawn\nLight.");
+    auto& timers = game.Services().Resolve<ITimerService>();
+    timers.GetOrCreate({"over"}, std::chrono::seconds(-1));
+    timers.GetOrCreate({"running"}, std::chrono::hours(1));
+    EXPECT_FALSE(game.Services().Resolve<StoryData>().ReviewRequested);
+
+    game.Play("tap On\nsee Light.");
+    EXPECT_FALSE(timers.Has({"over"}));
+    EXPECT_TRUE(timers.Has({"running"}));
+    EXPECT_TRUE(game.Services().Resolve<StoryData>().ReviewRequested);
+}
+
+TEST(StoryLoop, ASaveWhosePassageIsGoneBeginsAnewWithItsWallet) {
+    const Testing::ContentCopy content;
+    content.SetStory(":: Start\n[[On->Old]][(price: \"money\", 25)]\n\n:: Old\nOld words.");
+    Testing::GameHarness game({.Content = content.Path()});
+    Play(game, "tap @agree\ntap On\nsee Old words.");
+
+    content.SetStory(":: Start\n[[Onward->New]]\n\n:: New\nNew words.");
+    Play(game, "relaunch\ntap Onward\nsee New words.\nsee 75");
+}
+
+TEST(Terms, TheirPagesOpenInTheBrowserAndAgreeingIsAskedUntilItIsGiven) {
+    const Testing::ContentCopy content;
+    content.SetStory(":: Start\nBegin.");
+    Testing::GameHarness game({.Content = content.Path()});
+    Play(game, "tap @terms\ntap @privacy\nrelaunch\ntap @agree\nsee Begin.\nrelaunch\nsee Begin.");
+    EXPECT_THAT(game.Device().OpenedUrls, ElementsAre("https://example.com/terms", "https://example.com/privacy"));
+}
+
+} // namespace
+} // namespace Game

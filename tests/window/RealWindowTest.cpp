@@ -1,0 +1,150 @@
+#include "base/NumberText.h"
+#include "base/ScopeExit.h"
+#include "base/Unicode.h"
+#include "platform/sdl/ProgramFolder.h"
+#include "support/GameHarness.h"
+#include "support/LoopbackServer.h"
+#include "window/Process.h"
+
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view Story = R"(:: Start
+Lap $laps.
+[[Stay->Start]]
+[[Sail->Start]][(set: $laps to $laps + 1)(set: $last to "sailed")]
+)";
+
+/// The real program in a real window, on a virtual display that the window fills from top to bottom but for a margin.
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        _server.Serve("/story.txt", std::string(Story));
+        Content.SetStoryAddress(_server.Url("/story.txt"));
+        WaitUntil([&] { return Has("display") && Data.Read("display").ends_with('\n'); });
+        _displayName = ":" + std::string(Base::Trim(Data.Read("display")));
+
+        // A run without a display says where the controls are.
+        GameHarness rehearsal({.Content = Content.Path()});
+        for (const std::string_view control : {"agree", "Sail"}) {
+            const auto& player = rehearsal.Player();
+            player.WaitUntil([&] { return player.FindTappable(control); });
+            player.Pass(2s);
+            _clicks.push_back(player.FindTappable(control)->Owner().WorldBounds().Center());
+            player.Click(control);
+        }
+    }
+
+    Process Launch(bool withDisplay = true) const {
+        return {{ProgramFolder() / "corvantis", "--content", Content.Path(), "--data", Data.Path()},
+                withDisplay ? _displayName : "",
+                Data.Path() / "log"};
+    }
+
+    /// Clicks where the terms' button and the choice will be, over and over.
+    void ClickUntil(const std::function<bool()>& condition) const {
+        WaitUntil([&] {
+            for (const Vec2 point : _clicks) {
+                const Vec2 pixel = WindowCorner + Viewport(WindowSize).ToWindow().Apply(point);
+                Process({"xdotool", "mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y),
+                         "click", "1"},
+                        _displayName, Data.Path() / "clicks")
+                    .Wait();
+            }
+            return condition();
+        });
+    }
+
+    bool Has(const std::string& file) const { return std::filesystem::exists(Data.Path() / file); }
+
+    /// What the next start shows.
+    int SavedLaps() const {
+        GameHarness game({.Content = Content.Path(), .Data = Data.Path()});
+        game.Player().WaitUntil([&] { return game.Shows("Lap ") || game.Player().FindTappable("agree"); });
+        const auto* laps = game.Player().FindTextContaining("Lap ");
+        return laps ? std::stoi(laps->Content().substr(laps->Content().find("Lap ") + 4)) : 0;
+    }
+
+    ContentCopy Content;
+    TempFolder Data;
+
+private:
+    static constexpr Vec2 WindowSize{405, 720};
+    static constexpr Vec2 WindowCorner = (Vec2(801, 800) - WindowSize) / 2.f;
+
+    static void WaitUntil(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        for (; !condition(); std::this_thread::sleep_for(20ms)) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain.");
+        }
+    }
+
+    LoopbackServer _server;
+    Process _display{{"sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 801x800x24 2>/dev/null"},
+                     "",
+                     Data.Path() / "display"};
+    std::string _displayName;
+    std::vector<Vec2> _clicks;
+};
+
+TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
+    auto game = Launch();
+    ClickUntil([&] {
+        return Has("analytics.jsonl") && Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
+    });
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
+    EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
+}
+
+TEST_F(RealWindow, WithoutADisplayTheGameSaysSoAndFails) {
+    EXPECT_GT(Launch(false).Wait(), 0);
+    EXPECT_THAT(Data.Read("log"), HasSubstr("no display"));
+}
+
+// Each run kills the game twice. Use --gtest_repeat for more.
+TEST_F(RealWindow, AGameKilledAtAnyMomentResumesFromAWholeSave) {
+    std::mt19937 random(std::random_device{}());
+    {
+        auto game = Launch();
+        ClickUntil([&] { return Has("save.json") && Data.Read("save.json").find("sailed") != std::string::npos; });
+    }
+    int laps = SavedLaps();
+    ASSERT_GT(laps, 0);
+
+    for (const bool whileWriting : {false, true}) {
+        const int changes = inotify_init1(IN_CLOEXEC);
+        const Base::ScopeExit closing([changes] { close(changes); });
+        inotify_add_watch(changes, Data.Path().c_str(), IN_CREATE);
+
+        auto game = Launch();
+        {
+            const std::jthread player([&](std::stop_token stop) { ClickUntil([&] { return stop.stop_requested(); }); });
+            // The only file that the game still has to create is the one that a save is first written to.
+            pollfd created{changes, POLLIN};
+            if (whileWriting) poll(&created, 1, 60'000);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % (whileWriting ? 1'000 : 4'000'000)));
+            EXPECT_EQ(game.Stop(SIGKILL), -SIGKILL);
+        }
+        const int before = std::exchange(laps, SavedLaps());
+        EXPECT_GE(laps, before);
+        EXPECT_FALSE(Has("save.json.corrupt"));
+    }
+}
+
+} // namespace
+} // namespace Testing
