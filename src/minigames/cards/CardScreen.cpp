@@ -1,6 +1,7 @@
 #include "minigames/cards/CardScreen.h"
 
 #include "base/Log.h"
+#include "base/Unicode.h"
 #include "common/localization/LocalizationData.h"
 #include "engine/assets/ContentCatalogue.h"
 #include "engine/async/FrameLoop.h"
@@ -97,7 +98,7 @@ std::string CardScreen<TOpenData>::Describe(const InfoCard& card) {
     values.reserve(card.Data.size());
     for (const auto& variable : card.Data) values.push_back(CardValue::Parse(TextOf(variable, card)));
 
-    std::vector paragraphs{std::move(description)};
+    std::vector paragraphs{std::string(Base::TrimEnd(description))};
     for (const auto& value : ShowValues(std::move(values))) paragraphs.push_back(value.Paragraph());
     std::erase(paragraphs, "");
     return fmt::to_string(fmt::join(paragraphs, "\n\n"));

@@ -18,6 +18,7 @@ constexpr float FrameSize = 200;
 constexpr float FramesHeight = FrameSize + 2 * Theme::Gap;
 constexpr float SheetHeight = Theme::TapSize + FramesHeight + Theme::ButtonHeight + 2 * Theme::Gap;
 constexpr float FigureWidth = 940;
+constexpr float ArchWidth = 720;
 
 /// The figures end at the hips, so they stand right on the sheet.
 Image& BuildFigure(Node& parent) {
@@ -48,12 +49,10 @@ Carousel& AddFigures(Node& screen) {
     auto& stage = screen.AddChild("Characters")
                       .Stretch({.Top = Theme::HeaderHeight + TitleHeight, .Bottom = SheetHeight + Theme::Margin - 2});
     // Dark hair and clothes would be lost against the backdrop.
-    constexpr float HaloSize = Theme::ColumnWidth;
-    stage.AddChild("Halo")
-        .Pin(Anchor::Bottom, Vec2(HaloSize), {0, -HaloSize / 8})
-        .Add<Panel>(PanelShape{.Fill = Theme::Sea.WithAlpha(0.2f),
-                               .BottomFill = Theme::Sea.WithAlpha(0.75f),
-                               .CornerRadius = HaloSize / 2});
+    auto& arch = stage.AddChild("Arch").Pin(Anchor::Bottom, {ArchWidth, ArchWidth / 2}, {0, -ArchWidth / 2});
+    arch.AnchorMax.y = 1;
+    arch.Add<Panel>(PanelShape{
+        .Fill = Theme::Sea.WithAlpha(0.3f), .BottomFill = Theme::Sea.WithAlpha(0.8f), .CornerRadius = ArchWidth / 2});
     return stage.AddChild("Carousel").Add<Carousel>(CarouselOptions{.MaxPanelWidth = FigureWidth, .Spacing = 160});
 }
 
@@ -109,7 +108,7 @@ CharacterSelectorScreen& BuildCharacterSelectorScreen(Node& parent, const Kit& k
     auto& screen = AddScreenNode(parent, "CharacterSelectorScreen");
     screen.Add<Panel>(Theme::Backdrop);
     AddWallet(screen, kit);
-    kit.AddWords(screen.AddChild("Title").PinTop(TitleHeight, {Theme::Margin, Theme::HeaderHeight, Theme::Margin}),
+    kit.AddWords(screen.AddChild("Title").PinTop(TitleHeight, {Theme::Margin, Theme::HeaderHeight - Theme::SmallGap, Theme::Margin}),
                  "who_are_you", Theme::Title, Theme::Parchment);
 
     auto& carousel = AddFigures(screen);
