@@ -6,7 +6,7 @@ namespace Game {
 
 using namespace Engine;
 
-Task<> CloseOnFailure(Task<> work, ScreenType screen, INavigationService& navigation) {
+Task<> CloseOnFailure(Task<> work, ScreenType screen, std::reference_wrapper<INavigationService> navigation) {
     try {
         co_return co_await std::move(work);
     } catch (const OperationCanceled&) {
@@ -14,7 +14,7 @@ Task<> CloseOnFailure(Task<> work, ScreenType screen, INavigationService& naviga
     } catch (...) {
         LogCurrentFailure();
     }
-    co_await navigation.CloseIfShown(screen);
+    co_await navigation.get().CloseIfShown(screen);
 }
 
 } // namespace Game

@@ -108,7 +108,8 @@ CharacterSelectorScreen& BuildCharacterSelectorScreen(Node& parent, const Kit& k
     auto& screen = AddScreenNode(parent, "CharacterSelectorScreen");
     screen.Add<Panel>(Theme::Backdrop);
     AddWallet(screen, kit);
-    kit.AddWords(screen.AddChild("Title").PinTop(TitleHeight, {Theme::Margin, Theme::HeaderHeight - Theme::SmallGap, Theme::Margin}),
+    kit.AddWords(screen.AddChild("Title").PinTop(TitleHeight,
+                                                 {Theme::Margin, Theme::HeaderHeight - Theme::SmallGap, Theme::Margin}),
                  "who_are_you", Theme::Title, Theme::Parchment);
 
     auto& carousel = AddFigures(screen);
