@@ -20,10 +20,10 @@ namespace TestLog = Testing::TestLog;
 /// The whole game on a story of the test's own. The wallet begins with 100 money and 10 diamonds.
 class MiniGamePlay : public testing::Test {
 protected:
-    void Launch(const std::string& passages) {
+    void Launch(const std::string& passages, std::string language = "en") {
         App.reset();
         Content.SetStory(":: StoryTitle\nTest\n\n:: After\nAfterwards, $money left.\n[[Start]]\n\n" + passages);
-        App.emplace(Testing::GameOptions{.Content = Content.Path()});
+        App.emplace(Testing::GameOptions{.Content = Content.Path(), .Language = std::move(language)});
         Player().Click("agree");
     }
 
@@ -112,6 +112,31 @@ TEST_F(MiniGamePlay, AnOrderThatFailsHalfWayIsRefundedAndDrawnAgain) {
         Player().Click("decline");
         App->WaitFor("Afterwards, 0 left.");
     }
+}
+
+TEST_F(MiniGamePlay, AnOrderReachedFromTheSelectorComesBackInThePlayersLanguageWhenRefused) {
+    Launch(R"(:: Start [character-selector]
+[[female->Heroes]]
+[[male->Heroes]]
+
+:: Heroes
+[[back->Start]]
+[[amara->Order]]
+
+:: Order [order end]
+(set: _title to "$Yacht")(set: _footer to "Plain" + " footer")
+[[yes->After]][(price: "money", 500)]
+[[no->After]]
+
+:: LocalizationTable
+"id","en","es"
+"#Order#set#1","Yacht","Yate")",
+           "es");
+    Choose("choose");
+    Player().Click("approve");
+    WaitForControl("Aprobar");
+    EXPECT_TRUE(App->Shows("Plain footer"));
+    EXPECT_TRUE(App->Shows("Yate"));
 }
 
 TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReported) {

@@ -12,8 +12,10 @@ Task<> PlayOn(Component& view, Motion motion, CancellationToken token) {
 }
 
 Task<> WaitUntilWritten(const Typewriter& writer, CancellationToken token) {
-    co_await writer.Loop().NextFrame(token);
-    co_await writer.Loop().WaitUntil([&writer] { return !writer.IsWriting(); }, token);
+    const auto isWritten = [&writer, firstFrame = true]() mutable {
+        return !std::exchange(firstFrame, false) && !writer.IsWriting();
+    };
+    return writer.Loop().WaitUntil(isWritten, std::move(token));
 }
 
 } // namespace Game
