@@ -61,13 +61,13 @@ void GameHarness::Relaunch() {
     Quit();
     _game.emplace(Game::Platform{_clock, _device, _files, _random, _fonts, _options.Content});
     _player.emplace(_game->Stage(), [this] { Step(); });
-    _game->RunFrame(_renderer);
+    _options.RunFrame(*_game, _renderer);
 }
 
 void GameHarness::Step() {
     AwaitBackgroundWork(_game->Stage().Loop());
     _clock.Advance(_frameTime);
-    _game->RunFrame(_renderer);
+    _options.RunFrame(*_game, _renderer);
 }
 
 } // namespace Testing

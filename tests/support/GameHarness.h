@@ -22,6 +22,8 @@ struct GameOptions {
     /// Of the window that there would be, in pixels.
     int Width = 540;
     int Height = 960;
+    /// Runs each frame, which it may time, or show somewhere else.
+    std::function<void(Game::Application&, Engine::IRenderer&)> RunFrame = &Game::Application::RunFrame;
 };
 
 /// The real application with no display, on a manual clock.

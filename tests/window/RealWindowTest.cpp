@@ -4,7 +4,7 @@
 #include "platform/sdl/ProgramFolder.h"
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
-#include "window/Process.h"
+#include "support/Process.h"
 
 #include <gmock/gmock.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "window/Process.h"
+#include "support/Process.h"
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -17,6 +17,8 @@ public:
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
 
+    pid_t Id() const { return _id; }
+
     /// Each returns the exit code, or minus the number of the signal that ended it.
     int Wait();
     int Stop(int signal);
