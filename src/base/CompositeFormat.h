@@ -7,7 +7,7 @@
 
 namespace Base {
 
-using FormatArgument = std::variant<std::string_view, double, bool>;
+using FormatArgument = std::variant<std::string_view, double, float, bool>;
 
 /// Fills the holes of a format that is only known at run time: `FormatComposite("{0:0.#}%", {rating})`.
 /// A hole is "{index[,width][:pattern]}", with a pattern of NumberText; a negative width aligns to the left.

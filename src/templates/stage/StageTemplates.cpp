@@ -13,11 +13,11 @@ namespace {
 constexpr float BlurRadius = 12;
 constexpr Vec2 PortraitSize{880, 1320};
 /// Portraits stand on a dark floor, which lifts their faces above the story panel and hides their cut edge.
-constexpr float FloorHeight = 300;
-constexpr float FloorFade = 280;
+constexpr float FloorShare = 0.19f;
+constexpr float FloorFade = 260;
 
 Image& AddPortrait(Node& stage, std::string name) {
-    return stage.AddChild(std::move(name)).Pin(Anchor::Bottom, PortraitSize, {0, FloorHeight - 2}).Add<Image>();
+    return stage.AddChild(std::move(name)).Pin(Anchor::Bottom, PortraitSize).Add<Image>();
 }
 
 } // namespace
@@ -31,10 +31,13 @@ BackgroundView& BuildBackgroundView(Node& parent, const Kit& kit) {
 
 CharacterView& BuildCharacterView(Node& parent, const Kit& kit) {
     auto& stage = parent.AddChild("Characters");
+    stage.AnchorMin.y = FloorShare;
     const CharacterView::Parts parts{AddPortrait(stage, "Left"), AddPortrait(stage, "Right"), kit.Catalogue()};
-    stage.AddChild("Floor").PinBottom(FloorHeight + 2).Add<Panel>(Theme::Night);
+    auto& floor = parent.AddChild("Floor").Stretch({.Top = -2});
+    floor.AnchorMax.y = FloorShare;
+    floor.Add<Panel>(Theme::Night);
     stage.AddChild("Shade")
-        .PinBottom(FloorFade, {.Bottom = FloorHeight})
+        .PinBottom(FloorFade)
         .Add<Panel>(PanelShape{.Fill = Theme::Night.WithAlpha(0), .BottomFill = Theme::Night});
     return stage.Add<CharacterView>(parts);
 }

@@ -49,7 +49,7 @@ void LoadAsSave(std::string_view text) {
         builder.RegisterInstance<IClock>(time.Clock);
         builder.RegisterInstance(time.Loop);
         builder.RegisterInstance<IFileSystem>(files);
-        builder.RegisterValue(SAVECONFIG);
+        builder.RegisterValue(SaveConfig("/data", "save.json", 1));
         builder.RegisterValue(WalletConfig({}));
         builder.Register<MessageBus>();
         builder.Register<SaveData>();
