@@ -24,9 +24,13 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, cha
 }
 
 std::string ArgumentText(const FormatArgument& argument, std::string_view pattern) {
-    const auto* number = std::get_if<double>(&argument);
-    if (number && !pattern.empty()) return NumberText(*number, pattern);
-    return std::visit([](auto value) { return TextOf(value); }, argument);
+    const auto write = [pattern](auto value) {
+        if constexpr (std::floating_point<decltype(value)>) {
+            if (!pattern.empty()) return NumberText(value, pattern);
+        }
+        return TextOf(value);
+    };
+    return std::visit(write, argument);
 }
 
 std::string Aligned(const std::string& text, int width) {

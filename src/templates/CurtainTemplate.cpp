@@ -29,7 +29,7 @@ Node& AddTitlePicture(Node& screen, const Kit& kit) {
     auto& picture = screen.AddChild("Background");
     kit.AddPicture(picture, "curtain", ImageFit::Cover);
     kit.AddPicture(screen.AddChild("Crest").Pin(Anchor::Top, {280, 280}, {0, -110}), "crest");
-    screen.AddChild("Name").PinTop(170, {.Top = 400}).Add<Text>(Theme::Display, Theme::Parchment, "Corvantis");
+    screen.AddChild("Name").PinTop(190, {.Top = 390}).Add<Text>(Theme::Display, Theme::Parchment, "Corvantis");
     kit.AddWords(screen.AddChild("Tagline").PinTop(70, {.Top = 565}), "tagline", Theme::Centered(Theme::Prose),
                  Theme::Gold);
     return picture;

@@ -56,8 +56,10 @@ void ExpectSound(const Nodes::Story& story) {
                         Contains(testing::Field(&AnimationConfig::Prefab::Name, Literal(command.AnimationId))));
         }
         std::vector<std::string> pictures;
-        for (const auto& command : AllDescendants<Commands::Background>(passage)) pictures.push_back(Literal(command.BackgroundId));
-        for (const auto& command : AllDescendants<Commands::Character>(passage)) pictures.push_back(Literal(command.CharacterId));
+        for (const auto& command : AllDescendants<Commands::Background>(passage))
+            pictures.push_back(Literal(command.BackgroundId));
+        for (const auto& command : AllDescendants<Commands::Character>(passage))
+            pictures.push_back(Literal(command.CharacterId));
         for (const auto& field : FieldsNamed(passage, "_image")) pictures.push_back(Literal(field.Value));
         // A picture that a variable names is only found out in play.
         std::erase(pictures, "");
@@ -104,7 +106,8 @@ TEST(ShippedContent, EveryTextIsThereInBothLanguages) {
 
     const auto entriesOf = [](const std::string& locale) {
         std::vector<std::string> entries;
-        const auto table = JsonReader::ReadFile(Files, Content / "locales" / (locale + ".json")).Member("tables").Member("UI");
+        const auto table =
+            JsonReader::ReadFile(Files, Content / "locales" / (locale + ".json")).Member("tables").Member("UI");
         for (const auto& [entry, text] : table.Members()) entries.push_back(entry);
         return entries;
     };
@@ -115,6 +118,10 @@ struct Display {
     std::string Language;
     int Width;
     int Height;
+
+    friend void PrintTo(const Display& display, std::ostream* out) {
+        *out << display.Language << " at " << display.Width << "x" << display.Height;
+    }
 };
 
 /// Takes the road of the full playthrough in another language, or on a screen of another shape.
@@ -140,7 +147,8 @@ protected:
         }
     }
 
-    Testing::GameHarness Game{{.Language = GetParam().Language, .Width = GetParam().Width, .Height = GetParam().Height}};
+    Testing::GameHarness Game{
+        {.Language = GetParam().Language, .Width = GetParam().Width, .Height = GetParam().Height}};
 
 private:
     StoryPtr _story = ShippedStory();

@@ -36,9 +36,8 @@ CharacterView& BuildCharacterView(Node& parent, const Kit& kit) {
     auto& floor = parent.AddChild("Floor").Stretch({.Top = -2});
     floor.AnchorMax.y = FloorShare;
     floor.Add<Panel>(Theme::Night);
-    stage.AddChild("Shade")
-        .PinBottom(FloorFade)
-        .Add<Panel>(PanelShape{.Fill = Theme::Night.WithAlpha(0), .BottomFill = Theme::Night});
+    stage.AddChild("Shade").PinBottom(FloorFade).Add<Panel>(
+        PanelShape{.Fill = Theme::Night.WithAlpha(0), .BottomFill = Theme::Night});
     return stage.Add<CharacterView>(parts);
 }
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "common/analytics/AnalyticsSaveData.h"
 #include "common/save/FileSaveService.h"
 #include "engine/bus/MessageBus.h"
@@ -15,8 +16,6 @@
 #include "shell/settings/DummyData.h"
 #include "shell/settings/ProjectConfig.h"
 #include "support/ManualClock.h"
-
-#include "base/Log.h"
 
 #include <cstdint>
 
