@@ -115,9 +115,10 @@ TEST_F(Navigation, EachPhaseEndsItsOwnWorkAndGetsAFreshToken) {
     EXPECT_TRUE(shown.IsCancellationRequested());
     EXPECT_FALSE(open.IsCancellationRequested());
 
+    const auto watching = open.Register([&] { released.emplace_back("canceled"); });
     Screens.CloseAll();
-    EXPECT_THAT(released, ElementsAre("shown", "open"));
-    EXPECT_TRUE(open.IsCancellationRequested());
+    EXPECT_THAT(released, ElementsAre("shown", "open", "canceled"));
+    EXPECT_THAT(Journal, testing::Contains("question closes").Times(1));
     EXPECT_FALSE(TheHome.ClosedCancellationToken().IsCancellationRequested());
     EXPECT_FALSE(TheMenu.IsOpen());
 }
@@ -172,6 +173,19 @@ TEST_F(Navigation, OnlyTheTopIsVisibleWhenOneScreenOpensWhileAnotherLeaves) {
     Settle();
     EXPECT_TRUE(TheQuestion.IsVisible());
     EXPECT_FALSE(TheHome.IsVisible());
+}
+
+TEST_F(Navigation, AScreenReopenedWhileItLeavesStaysOpenAndInSight) {
+    for (const bool animate : {true, false}) {
+        Screens.Open<Menu>();
+        Settle();
+        Screens.Close<Menu>();
+        Pass(0.25s);
+        Screens.Open<Menu>(animate);
+        Settle();
+        EXPECT_TRUE(TheMenu.IsOpen()) << animate;
+        EXPECT_EQ(TheMenu.Owner().Find<CanvasGroup>()->Alpha(), 1) << animate;
+    }
 }
 
 TEST_F(Navigation, AScreenReopenedByWhoeverAwaitedItsCloseStaysOpen) {

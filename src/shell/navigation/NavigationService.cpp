@@ -48,7 +48,9 @@ Task<> NavigationService::CloseIfShown(ScreenType type) {
 }
 
 void NavigationService::CloseAll() {
-    for (const auto& [type, screen] : _screensMap) PutAway(*screen);
+    // A screen may also stand under its base class, and is closed only once.
+    for (const auto& [type, screen] : _screensMap)
+        if (type == typeid(*screen)) PutAway(*screen);
     _shownScreens.clear();
 }
 
@@ -78,14 +80,16 @@ Task<> NavigationService::OpenScreen(ScreenType type, bool animate, Joining join
     if (!screen) co_return;
 
     if (!_shownScreens.empty()) co_await Top().HideAsync(false);
-    // One that is still on its way out is open without being shown, and starts afresh too.
-    if (std::erase(_shownScreens, *type) > 0 || screen->State().Value() == ScreenState::Open) PutAway(*screen);
+    const bool wasShown = std::erase(_shownScreens, *type) > 0;
+    const bool wasLeaving = !wasShown && screen->State().Value() == ScreenState::Open;
+    if (wasShown || wasLeaving) PutAway(*screen);
 
     if (joining == Joining::BeforeOpening) AddShown(type);
     open(*screen);
     if (joining == Joining::AfterOpening) AddShown(type);
 
-    co_await screen->ShowAsync(animate);
+    // Only a new motion cancels the leaving one, whose end would close the screen again.
+    co_await screen->ShowAsync(animate || wasLeaving);
     co_await screen->State().WaitFor(ScreenState::Closed);
 }
 

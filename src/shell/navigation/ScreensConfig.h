@@ -62,12 +62,14 @@ public:
         Registrar _register;
     };
 
+    static constexpr std::string_view RemoteDataKey = "screens";
+
     explicit ScreensConfig(std::vector<ScreenReference> screens) : _screens(std::move(screens)) {}
 
     const std::vector<ScreenReference>& Screens() const { return _screens; }
     ScreenVariant GetVariant(std::string_view screenName) const;
 
-    std::string Key() const override { return "screens"; }
+    std::string Key() const override { return std::string(RemoteDataKey); }
     /// An object of screen name to variant. The screens that it does not name keep theirs.
     void Populate(std::string_view remoteData) override;
 

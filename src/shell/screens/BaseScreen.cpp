@@ -13,10 +13,11 @@ namespace Game {
 void BaseClosableScreen::Close() {
     OnClose();
     // Whoever waits for the close resumes inside it, and may open the screen again: that opening must be left whole.
-    const auto subscriptions = std::exchange(ClosedDisposables, {});
+    auto subscriptions = std::exchange(ClosedDisposables, {});
     const auto phase = std::exchange(_closed, {});
     _state.Set(ScreenState::Closed);
     if (!IsOpen()) Owner().SetActive(false);
+    subscriptions.Clear();
     phase.Cancel();
 }
 
