@@ -115,10 +115,6 @@ bool IsLetterOrDigit(char32_t character) {
     return IsLetter(character) || IsDigit(character);
 }
 
-bool IsPunctuation(char32_t character) {
-    return IsInCategories(character, UTF8PROC_CATEGORY_PC, UTF8PROC_CATEGORY_PO);
-}
-
 char32_t ToLower(char32_t character) {
     return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
 }

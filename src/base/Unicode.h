@@ -30,7 +30,6 @@ bool IsLetter(char32_t character);
 /// A decimal digit of any script.
 bool IsDigit(char32_t character);
 bool IsLetterOrDigit(char32_t character);
-bool IsPunctuation(char32_t character);
 
 char32_t ToLower(char32_t character);
 char32_t ToUpper(char32_t character);

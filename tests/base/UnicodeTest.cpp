@@ -30,8 +30,8 @@ TEST(Unicode, ReadsBytesThatAreNotUtf8AsReplacementCharacters) {
 }
 
 TEST(Unicode, ClassifiesAndChangesCaseInEveryScript) {
-    EXPECT_TRUE(IsLetter(U'я') && IsLetter(U'語') && IsDigit(U'٣') && IsPunctuation(U'…'));
-    EXPECT_FALSE(IsLetterOrDigit(U'_') || IsDigit(U'½') || IsPunctuation(U'$'));
+    EXPECT_TRUE(IsLetter(U'я') && IsLetter(U'語') && IsDigit(U'٣'));
+    EXPECT_FALSE(IsLetterOrDigit(U'_') || IsDigit(U'½'));
     EXPECT_EQ(ToLower("TIMER Ёж"), "timer ёж");
     EXPECT_EQ(ToUpper("timer ёж"), "TIMER ЁЖ");
     EXPECT_TRUE(EqualsIgnoreCase("ΟΔΟΣ", "οδος"));

@@ -6,12 +6,12 @@
 namespace Corvantis::Common {
 
 /// A callback that an SDK may call on any thread, and that the game awaits on the main one. The first call counts.
-template <class T = Engine::Unit>
+template <class T>
 class SdkCallback {
 public:
     explicit SdkCallback(const Engine::FrameLoop& loop) : _mainThread(loop.MainThread()) {}
 
-    void operator()(T value = {}) const {
+    void operator()(T value) const {
         _mainThread.Post([result = _result, value = std::move(value)] { result.TrySetResult(value); });
     }
 

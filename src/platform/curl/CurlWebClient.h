@@ -6,11 +6,9 @@
 #include <filesystem>
 
 namespace Engine {
+
 class FrameLoop;
 class IFileSystem;
-} // namespace Engine
-
-namespace Engine {
 
 /// Makes each request on a thread of its own, so that none holds up a frame.
 class CurlWebClient final : public IWebClient {
