@@ -1,6 +1,7 @@
 #include "platform/sdl/PictureTextures.h"
 
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 
 #include <glm/common.hpp>
 
@@ -23,6 +24,12 @@ constexpr float LargestDraftScale = 0.55f;
 float Magnification(const PictureRecipe& baked, const PictureRecipe& wanted) {
     const Vec2 ratio = Vec2(wanted.Size) / Vec2(baked.Size);
     return std::max(ratio.x, ratio.y);
+}
+
+Bitmap BakeOnOwnThread(const PictureRecipe& recipe) {
+    // SDL keeps an error text for each thread, and by itself frees only those of threads that it started.
+    const Base::ScopeExit cleanUp([] { SDL_TLSCleanup(); });
+    return Bake(recipe);
 }
 
 } // namespace
@@ -75,7 +82,7 @@ bool PictureTextures::IsWorthBaking(const PictureRecipe& recipe) const {
 
 void PictureTextures::StartBaking(const PictureRecipe& recipe) {
     const auto start = [this](const PictureRecipe& job) {
-        _entries.push_back({job, std::async(std::launch::async, [job] { return Bake(job); })});
+        _entries.push_back({job, std::async(std::launch::async, BakeOnOwnThread, job)});
     };
     start(recipe);
 
