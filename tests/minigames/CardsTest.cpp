@@ -1,7 +1,7 @@
 #include "engine/ui/Carousel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
-#include "minigames/CardPlay.h"
+#include "minigames/MiniGameFixture.h"
 #include "minigames/cards/CardValue.h"
 #include "play/hud/SteppedBar.h"
 
@@ -35,7 +35,7 @@ TEST(CardValueTest, IsAScoreOnlyWithALabelAndTwoWholeNumbers) {
 }
 
 /// Each test runs for "hire" and for "info".
-class Cards : public CardPlay, public testing::WithParamInterface<std::string> {
+class Cards : public MiniGameFixture, public testing::WithParamInterface<std::string> {
 protected:
     static constexpr std::string_view Fields = R"((set: _image to "card_marsh")(set: _button to "Free"))";
     static constexpr std::string_view Links = "[[back->Start]]\n[[select->Done]]";
@@ -44,7 +44,7 @@ protected:
 
     /// A source with the cards Anna, which is given, and Ben.
     void PlayCards(std::string_view anna, std::string_view annaTags = "end", std::string_view more = "") {
-        Play(fmt::format(R"(
+        Launch(fmt::format(R"(
 :: Start [{0}]
 Pick one.
 [[First->Anna]]
@@ -82,7 +82,7 @@ Anna:: Quick(if: true)[, and kind.])");
     Tap("First");
 
     std::vector<int> scores;
-    for (const auto* bar : Game().Top()->FindAllInChildren<Game::SteppedBar>()) scores.push_back(bar->Value());
+    for (const auto* bar : App().Top()->FindAllInChildren<Game::SteppedBar>()) scores.push_back(bar->Value());
     EXPECT_EQ(scores, IsHire() ? std::vector{4} : std::vector<int>{});
     EXPECT_THAT(Player().WaitForText("Quick").Content(),
                 testing::EndsWith(IsHire() ? "Quick, and kind.\n\n<b>Age:</b> 32"
@@ -94,13 +94,13 @@ TEST_P(Cards, HaveADotEachAndShowAnotherCardFromTheTopOfItsText) {
     for (int word = 0; word < 200; ++word) longText += "talk ";
     PlayAnna(longText);
     Tap("First");
-    EXPECT_EQ(Game().Top()->FindAllInChildren<Toggle>().size(), 2u);
+    EXPECT_EQ(App().Top()->FindAllInChildren<Toggle>().size(), 2u);
 
     auto& details = OnScreen<ScrollView>();
     Player().Swipe(details.Owner(), {0, 300});
     ASSERT_GT(details.Content().AnchoredPosition.y, 100);
     TapPage(1);
-    EXPECT_TRUE(Game().Shows("Steady."));
+    EXPECT_TRUE(App().Shows("Steady."));
     EXPECT_EQ(details.Content().AnchoredPosition, Vec2(0, 0));
 }
 
@@ -111,11 +111,11 @@ TEST_P(Cards, IgnoreTapsWhileComingInAndArePaidForOnceHoweverOftenTapped) {
     const auto& select = *Player().FindNode("select");
     Player().Tap(select);
     Player().Pass(1s);
-    ASSERT_TRUE(Game().Shows("Steady."));
+    ASSERT_TRUE(App().Shows("Steady."));
 
     for (int tap = 0; tap < 5; ++tap) Player().Tap(select);
-    Game().WaitFor("All done.");
-    EXPECT_THAT(Game().Texts(), Contains("60"));
+    App().WaitFor("All done.");
+    ExpectBalance("60");
 }
 
 TEST_P(Cards, AreLeftOnceWhenBackIsFollowedByMoreTaps) {
@@ -124,10 +124,10 @@ TEST_P(Cards, AreLeftOnceWhenBackIsFollowedByMoreTaps) {
     const auto &back = *Player().FindNode("back"), &select = *Player().FindNode("select");
     for (const auto* control : {&back, &back, &select}) Player().Tap(*control);
 
-    Game().WaitFor("Pick one.");
-    EXPECT_THAT(Game().Texts(), Contains("100"));
+    App().WaitFor("Pick one.");
+    ExpectBalance("100");
     Tap("First");
-    EXPECT_TRUE(Game().Shows("Quick."));
+    EXPECT_TRUE(App().Shows("Quick."));
 }
 
 TEST_P(Cards, StayOpenForACardWithoutASelectLink) {
@@ -135,18 +135,18 @@ TEST_P(Cards, StayOpenForACardWithoutASelectLink) {
     TestLog::TakeErrors();
     Tap("First");
     Tap("select");
-    EXPECT_TRUE(Game().Shows("Quick."));
+    EXPECT_TRUE(App().Shows("Quick."));
 
     TapPage(1);
     Tap("select");
-    Game().WaitFor("All done.");
+    App().WaitFor("All done.");
 }
 
 TEST_P(Cards, KeepTheTemplatesPictureForOneThatIsMissing) {
     PlayCards(fmt::format("(set: _image to \"lost\")(set: _button to \"Free\")\nAnna:: Quick.\n{}", Links));
     Tap("First");
     EXPECT_THAT(TestLog::TakeWarnings(), Contains(HasSubstr("Failed to load " + GetParam() + " image 'lost': ")));
-    EXPECT_TRUE(Game().Shows("Quick."));
+    EXPECT_TRUE(App().Shows("Quick."));
 }
 
 TEST_P(Cards, LeaveTheHudWorkingWhenTheStoryIsFaulty) {
@@ -165,13 +165,13 @@ TEST_P(Cards, LeaveTheHudWorkingWhenTheStoryIsFaulty) {
         Tap("First");
         Player().Pass(1s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
-        EXPECT_TRUE(CanRestart()) << error;
+        EXPECT_TRUE(Offers("restart")) << error;
     }
 }
 
 TEST_P(Cards, CloseWhenTheyCannotGoOn) {
     // Building the cards walks through Anna, which takes her link off the source passage.
-    Play(fmt::format(R"(
+    Launch(fmt::format(R"(
 :: Start
 (set: $visits to 0)
 [[Begin->List]]
@@ -191,7 +191,7 @@ Anna:: Quick.
 
     EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(IsHire() ? "Hire preview link for 'Anna' is unavailable."
                                                                    : "Info card 'List' is not in source info card.")));
-    EXPECT_TRUE(CanRestart());
+    EXPECT_TRUE(Offers("restart"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Cards, testing::Values("hire", "info"), [](const auto& kind) { return kind.param; });

@@ -1,6 +1,6 @@
 #include "engine/ui/Carousel.h"
 #include "engine/ui/Image.h"
-#include "minigames/CardPlay.h"
+#include "minigames/MiniGameFixture.h"
 #include "minigames/selector/Frame.h"
 
 #include <fmt/format.h>
@@ -9,17 +9,16 @@ namespace Testing {
 namespace {
 
 using namespace Engine;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class CharacterSelector : public CardPlay {
+class CharacterSelector : public MiniGameFixture {
 protected:
     static constexpr std::string_view BothGenders = "[[male->Men]]\n[[female->Women]]";
     static constexpr std::string_view ThreeWomen = "[[back->Hero]]\n[[amara->Done]]\n[[ingrid->Done]]\n[[noor->Done]]";
 
     void Open(std::string_view selector = BothGenders, std::string_view women = ThreeWomen) {
-        Play(fmt::format(R"(
+        Launch(fmt::format(R"(
 :: Start
 (set: $walks to 0)
 [[Begin->Hero]]
@@ -45,8 +44,7 @@ Walked $walks times.
 
     Carousel& Figures() { return OnScreen<Carousel>(); }
     std::string Centered() { return Figures().PanelAt(Figures().CenteredPanel()).Find<Image>()->Picture().Key(); }
-    std::vector<Game::Frame*> Frames() { return Game().Top()->FindAllInChildren<Game::Frame>(); }
-    bool Offers(std::string_view control) const { return Player().FindTappable(control) != nullptr; }
+    std::vector<Game::Frame*> Frames() { return App().Top()->FindAllInChildren<Game::Frame>(); }
 };
 
 TEST_F(CharacterSelector, OpensOnTheGenderThatComesFirstAndStartsTheOtherAtItsFirstCharacter) {
@@ -81,8 +79,8 @@ TEST_F(CharacterSelector, LeavesNoTraceOfARefusedCharacter) {
     Tap("next");
     Tap("choose");
 
-    Game().WaitFor("Walked 2 times.");
-    EXPECT_THAT(Game().Texts(), Contains("10"));
+    App().WaitFor("Walked 2 times.");
+    ExpectBalance("10");
 }
 
 TEST_F(CharacterSelector, OffersNoChoiceForAGenderWithoutCharacters) {
@@ -105,7 +103,7 @@ TEST_F(CharacterSelector, LeavesTheHudWorkingWhenTheStoryIsFaulty) {
         Open(selector, women);
         Player().Pass(1s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
-        EXPECT_TRUE(CanRestart()) << error;
+        EXPECT_TRUE(Offers("restart")) << error;
     }
 }
 

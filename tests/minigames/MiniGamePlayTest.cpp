@@ -1,13 +1,10 @@
 #include "base/Errors.h"
 #include "engine/assets/Locales.h"
 #include "engine/ui/Typewriter.h"
+#include "minigames/MiniGameFixture.h"
 #include "minigames/host/MiniGameScreen.h"
 #include "minigames/order/OrderGameView.h"
 #include "minigames/speech/SpeechScreen.h"
-#include "support/GameHarness.h"
-#include "support/TestLog.h"
-
-#include <gmock/gmock.h>
 
 namespace Game {
 namespace {
@@ -17,41 +14,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 namespace TestLog = Testing::TestLog;
 
-/// The whole game on a story of the test's own. The wallet begins with 100 money and 10 diamonds.
-class MiniGamePlay : public testing::Test {
+/// Every story here has the passage "After" to go on to.
+class MiniGamePlay : public Testing::MiniGameFixture {
 protected:
     void Launch(const std::string& passages, std::string language = "en") {
-        App.reset();
-        Content.SetStory(":: StoryTitle\nTest\n\n:: After\nAfterwards, $money left.\n[[Start]]\n\n" + passages);
-        App.emplace(Testing::GameOptions{.Content = Content.Path(), .Language = std::move(language)});
-        Player().Click("agree");
+        MiniGameFixture::Launch(":: After\nAfterwards, $money left.\n[[Start]]\n\n" + passages, std::move(language));
     }
-
-    const Testing::SceneDriver& Player() const { return App->Player(); }
-
-    template <class T>
-    T& The() const {
-        return *Player().Root().FindInChildren<T>(Search::IncludeInactive);
-    }
-
-    Node& WaitForControl(std::string_view label) const {
-        Player().WaitUntil([&] { return Player().FindTappable(label) != nullptr; }, label);
-        return Player().FindTappable(label)->Owner();
-    }
-
-    /// The story's own choices come in a little before they are listened to.
-    void Choose(std::string_view label) const {
-        WaitForControl(label);
-        Player().Pass(1.5s);
-        Player().Click(label);
-    }
-
-    void ExpectBalance(std::string_view amount) const {
-        Player().WaitUntil([&] { return App->Top() && Player().Shows(amount, App->Top()); }, amount, 3s);
-    }
-
-    Testing::ContentCopy Content;
-    std::optional<Testing::GameHarness> App;
 };
 
 std::string OrderWith(const std::string& money, const std::string& hook) {
@@ -73,13 +41,13 @@ class OrderPrices : public MiniGamePlay, public testing::WithParamInterface<Orde
 TEST_P(OrderPrices, AreTakenFromTheStoryFirstAndSavedOnce) {
     const auto& cost = GetParam();
     Launch(OrderWith(cost.Money, cost.Hook));
-    Choose("Begin");
+    Press("Begin");
     auto& approve = WaitForControl("approve");
     for (int taps = 0; taps < 3; ++taps) Player().Tap(approve);
-    App->WaitFor("Afterwards");
+    App().WaitFor("Afterwards");
 
-    App->Relaunch();
-    App->WaitFor("Afterwards, " + cost.MoneyLeft + " left.");
+    App().Relaunch();
+    App().WaitFor("Afterwards, " + cost.MoneyLeft + " left.");
     ExpectBalance(cost.Balance);
 }
 
@@ -100,17 +68,17 @@ TEST_F(MiniGamePlay, AnOrderThatFailsHalfWayIsRefundedAndDrawnAgain) {
     for (const auto& [failure, error] : failures) {
         SCOPED_TRACE(failure);
         Launch(OrderWith("0", R"((price: "money", 30))" + failure));
-        Choose("Begin");
+        Press("Begin");
         Player().Click("approve");
         WaitForControl("decline");
-        EXPECT_TRUE(App->Shows("Sign here."));
-        EXPECT_FALSE(App->Shows("Prime Minister"));
+        EXPECT_TRUE(App().Shows("Sign here."));
+        EXPECT_FALSE(App().Shows("Prime Minister"));
         ExpectBalance("100");
         ExpectBalance("10");
         if (!error.empty()) EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
 
         Player().Click("decline");
-        App->WaitFor("Afterwards, 0 left.");
+        App().WaitFor("Afterwards, 0 left.");
     }
 }
 
@@ -132,11 +100,11 @@ TEST_F(MiniGamePlay, AnOrderReachedFromTheSelectorComesBackInThePlayersLanguageW
 "id","en","es"
 "#Order#set#1","Yacht","Yate")",
            "es");
-    Choose("choose");
+    Press("choose");
     Player().Click("approve");
     WaitForControl("Aprobar");
-    EXPECT_TRUE(App->Shows("Plain footer"));
-    EXPECT_TRUE(App->Shows("Yate"));
+    EXPECT_TRUE(App().Shows("Plain footer"));
+    EXPECT_TRUE(App().Shows("Yate"));
 }
 
 TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReported) {
@@ -144,16 +112,16 @@ TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReporte
            "\n[[yes->After]]\n[[no->After]]");
     auto& title = Player().WaitForText("Title");
     Player().Pass(1s);
-    EXPECT_FALSE(Player().FindTappable("approve"));
+    EXPECT_FALSE(Offers("approve"));
     Player().Tap(title.Owner());
     Player().Pass(0.5s);
-    ASSERT_TRUE(Player().FindTappable("approve"));
+    ASSERT_TRUE(Offers("approve"));
 
     Player().Click("approve");
     Player().WaitForText("Prime Minister");
     bool reported = false;
-    const auto subscription = The<OrderGameView>().ChoiceCommand().Subscribe([&] { reported = true; });
-    The<OrderGameView>().Hide();
+    const auto subscription = App().Find<OrderGameView>().ChoiceCommand().Subscribe([&] { reported = true; });
+    App().Find<OrderGameView>().Hide();
     Player().Pass(3s);
     EXPECT_FALSE(reported);
     EXPECT_FALSE(title.Owner().Parent()->Parent()->IsActive());
@@ -180,13 +148,13 @@ Friends, thank you.
     Player().Click("decline");
     Player().Click("Send");
     WaitForControl("Finish");
-    EXPECT_FALSE(The<MiniGameScreen>().IsOpen());
+    EXPECT_FALSE(App().Find<MiniGameScreen>().IsOpen());
     Player().Click("Finish");
     WaitForControl("Wave");
-    EXPECT_FALSE(Player().FindTappable("continue"));
+    EXPECT_FALSE(Offers("continue"));
     Player().Click("Wave");
     WaitForControl("Start");
-    EXPECT_FALSE(The<SpeechScreen>().IsOpen());
+    EXPECT_FALSE(App().Find<SpeechScreen>().IsOpen());
 }
 
 TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
@@ -199,7 +167,7 @@ TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
     for (const auto& [passage, error] : faults) {
         SCOPED_TRACE(passage);
         Launch(":: Start\nOnce upon a time\n[[Begin->Broken]]\n\n:: Broken " + passage);
-        Choose("Begin");
+        Press("Begin");
         Player().Pass(2s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
         Player().Click("restart");
@@ -208,24 +176,43 @@ TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
     }
 }
 
+TEST_F(MiniGamePlay, AScreenWaitsUntilThePlayerHasLeftTheMenu) {
+    const std::pair<std::string, std::string> games[]{
+        {"[order]\n(set: _title to \"T\")(set: _footer to \"F\")\n[[yes->After]]\n[[no->After]]", "approve"},
+        {"[speech]\nFriends\n[[Finish->After]]", "Finish"},
+        {"[hire end]\n(set: _image to \"card_marsh\")(set: _button to \"Free\")\nAnna:: Quick.\n[[back->Start]]\n"
+         "[[select->After]]", "select"}};
+    for (const auto& [passage, control] : games) {
+        SCOPED_TRACE(passage);
+        Launch(":: Start\nOnce upon a time\n[[Begin->Game]]\n\n:: Game " + passage);
+        Press("Begin");
+        Player().Click("menu");
+        Player().Pass(10s);
+        ASSERT_TRUE(Offers("language"));
+        Player().Click("back");
+        WaitForControl(control);
+    }
+}
+
 TEST_F(MiniGamePlay, AMiniGameWithoutAPrefabIsLoggedAndNotOpened) {
-    Content.Write("config/mini_games.json", R"({"mini_games": [{"id": "order"}]})");
     Launch(OrderWith("0", ""));
-    Choose("Begin");
+    App().Write("config/mini_games.json", R"({"mini_games": [{"id": "order"}]})");
+    App().Relaunch();
+    Press("Begin");
     Player().Pass(2s);
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Mini-game 'order' prefab is not configured."));
-    EXPECT_TRUE(Player().FindTappable("restart"));
+    EXPECT_TRUE(Offers("restart"));
 }
 
 TEST_F(MiniGamePlay, TheHostKeepsOneViewOfEachClass) {
     Launch(OrderWith("0", ""));
-    Choose("Begin");
+    Press("Begin");
     Player().Click("decline");
     WaitForControl("Start");
-    auto& host = The<MiniGameScreen>();
+    auto& host = App().Find<MiniGameScreen>();
     auto* view = host.ActiveMiniGame();
     EXPECT_FALSE(host.ActiveGameId());
-    EXPECT_EQ(host.ChoiceSource(), &The<OrderGameView>());
+    EXPECT_EQ(host.ChoiceSource(), &App().Find<OrderGameView>());
     EXPECT_THROW(host.Open({.GameId = "order"}), std::invalid_argument);
 
     const MiniGameProperties again{.GameId = "again", .Mini = MiniTemplate::Of<OrderGameView>(nullptr)};
@@ -254,7 +241,7 @@ TEST_F(MiniGamePlay, ASpeechTypesOnlyWhatIsNewAndTakesChoicesAgainAfterARefusal)
            "\n[[After]]");
     Player().Click("Bribe");
     Player().Click("Plead");
-    const auto& writer = *The<SpeechScreen>().Owner().FindInChildren<Typewriter>();
+    const auto& writer = *App().Find<SpeechScreen>().Owner().FindInChildren<Typewriter>();
     Player().WaitUntil([&] { return writer.Length() > 2 * said.size(); });
     Player().Pass(0.2s);
     EXPECT_TRUE(writer.IsWriting());
@@ -263,7 +250,7 @@ TEST_F(MiniGamePlay, ASpeechTypesOnlyWhatIsNewAndTakesChoicesAgainAfterARefusal)
     Player().Tap(writer.Owner());
     EXPECT_EQ(writer.CurrentIndex(), writer.Length());
     Player().Click("continue");
-    App->WaitFor("Afterwards");
+    App().WaitFor("Afterwards");
     ExpectBalance("100");
 }
 
@@ -277,10 +264,10 @@ Friends
 "#Start#text#1","Friends","Amigos"
 "#Start#link#1","Hello","Hola")");
     WaitForControl("Hello");
-    auto& locales = App->Locales();
+    auto& locales = App().Locales();
     locales.Select(*locales.Find("es"));
-    EXPECT_TRUE(App->Shows("Amigos"));
-    EXPECT_TRUE(Player().FindTappable("Hola"));
+    EXPECT_TRUE(App().Shows("Amigos"));
+    EXPECT_TRUE(Offers("Hola"));
 }
 
 std::string PostWith(const std::string& hook, const std::string& outcome = "") {
@@ -296,7 +283,7 @@ TEST_F(MiniGamePlay, APostFailsOnlyWhenItsOptionLoweredTheScore) {
     for (const auto& [hook, outcome, succeeds] : posts) {
         SCOPED_TRACE(hook + outcome);
         Launch(PostWith(hook, outcome));
-        Choose("Begin");
+        Press("Begin");
         Player().Click("Send");
         WaitForControl(succeeds ? "Well played!" : "Oops…");
 
@@ -311,7 +298,7 @@ TEST_F(MiniGamePlay, APostFailsOnlyWhenItsOptionLoweredTheScore) {
 
 TEST_F(MiniGamePlay, APostRefusedByItsHookGetsBackWhatItsOutcomeCost) {
     Launch(PostWith(R"((price: "money", 500))", R"((price: "diamonds", 3))"));
-    Choose("Begin");
+    Press("Begin");
     Player().Click("Send");
     WaitForControl("Send");
     ExpectBalance("10");
@@ -329,12 +316,12 @@ Paid.
     auto& onward = WaitForControl("continue");
     for (int taps = 0; taps < 3; ++taps) Player().Tap(onward);
     for (int launches = 0; launches < 3; ++launches) {
-        if (launches > 0) App->Relaunch();
+        if (launches > 0) App().Relaunch();
         WaitForControl("Again");
         Player().Pass(2s);
         ExpectBalance("7");
     }
-    Choose("Again");
+    Press("Again");
     ExpectBalance("4");
 }
 

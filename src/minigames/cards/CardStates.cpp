@@ -2,13 +2,11 @@
 
 #include "base/Errors.h"
 #include "engine/async/FrameLoop.h"
-#include "minigames/CloseOnFailure.h"
 #include "minigames/cards/CardWalk.h"
 #include "minigames/cards/HireScreen.h"
 #include "minigames/cards/InfoLinkTagHelper.h"
 #include "minigames/cards/InfoScreen.h"
 #include "minigames/cards/StoryEngineExtensions.h"
-#include "play/hud/HudScreen.h"
 #include "play/states/StoryDrawState.h"
 #include "play/states/StoryExecutorState.h"
 #include "play/states/SwitchState.h"
@@ -36,34 +34,23 @@ void CardExecutorState<Kind>::OnEnter() {
 }
 
 template <class Kind>
-void CardDrawState<Kind>::OnEnter() {
-    Forget(CloseOnFailure(DrawAsync(ExitStateCancelationToken()), &typeid(_screen), _navigation));
-}
-
-template <class Kind>
 Task<> CardDrawState<Kind>::DrawAsync(CancellationToken token) {
-    const auto initialPassage = _storyEngine.PassageId();
-    const auto cards = CardWalk::BuildCards(_storyEngine, Kind::Tag);
+    const auto initialPassage = Story().PassageId();
+    const auto cards = CardWalk::BuildCards(Story(), Kind::Tag);
 
-    co_await _hud.StorySection().Clear(token);
-    co_await _hud.StorySection().Hide(false, token);
+    co_await ClearAndHideStoryPanel(token);
 
     const auto initial =
         std::ranges::find(cards, initialPassage, [](const InfoCard& card) { return card.DetailPassage.Id; });
     if (initial == cards.end()) throw Base::InvalidOperation(fmt::format(Kind::CardMissing, initialPassage.Value));
 
-    if (!_screen.IsOpen()) {
+    if (!Screen().IsVisible()) {
         const auto index = static_cast<int>(initial - cards.begin());
-        _navigation.Open<typename Kind::Screen>(typename Kind::OpenData{cards, index});
+        Navigation().template Open<typename Kind::Screen>(typename Kind::OpenData{cards, index});
         co_await Machine().Loop().NextFrame(token);
     }
     _progress.SaveResumePoint();
     Machine().template EnterState<CardChoiceState<Kind>>();
-}
-
-template <class Kind>
-void CardChoiceState<Kind>::OnEnter() {
-    Forget(CloseOnFailure(WaitInputAsync(ExitStateCancelationToken()), &typeid(_screen), _navigation));
 }
 
 template <class Kind>
@@ -76,7 +63,7 @@ Task<> CardChoiceState<Kind>::WaitInputAsync(CancellationToken token) {
 
         MakeChoiceForced(_storyEngine, card->PreviewLink);
         const auto outcome = co_await _choices.Take(*card->SelectLink, token);
-        if (outcome == ChoiceOutcome::Taken) co_return co_await Finish(*card->SelectLink, token);
+        if (outcome == ChoiceOutcome::Taken) co_return co_await CommitAsync(*card->SelectLink, token);
         if (outcome == ChoiceOutcome::Refused && Kind::RoutesAfterRefusal)
             co_return Machine().template EnterState<SwitchState>();
         GoBackForced(_storyEngine);
@@ -85,17 +72,16 @@ Task<> CardChoiceState<Kind>::WaitInputAsync(CancellationToken token) {
 
 template <class Kind>
 Observable<std::optional<InfoCard>> CardChoiceState<Kind>::Actions() const {
-    const auto selected = _screen.ChoiceCommand().Select([](const InfoCard& card) { return std::optional(card); });
-    const auto closed = _screen.State().Where([](ScreenState state) { return state == ScreenState::Closed; });
+    const auto selected = _cardScreen.ChoiceCommand().Select([](const InfoCard& card) { return std::optional(card); });
+    const auto closed = _cardScreen.State().Where([](ScreenState state) { return state == ScreenState::Closed; });
     return Merge(selected, closed.Select([](ScreenState) { return std::optional<InfoCard>(); }));
 }
 
 template <class Kind>
-Task<> CardChoiceState<Kind>::Finish(Nodes::Link selectLink, CancellationToken token) {
+Task<> CardChoiceState<Kind>::CommitAsync(Nodes::Link selectLink, CancellationToken token) {
     _progress.Commit(selectLink);
-    co_await _navigation.CloseIfShown(&typeid(_screen));
-    token.ThrowIfCancellationRequested();
-    Machine().template EnterState<SwitchState>();
+    co_await CloseScreen();
+    if (!token.IsCancellationRequested()) Machine().template EnterState<SwitchState>();
 }
 
 template <class Kind>

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "minigames/cards/CardKinds.h"
-#include "play/machine/GameplayState.h"
-#include "story/StoryEngine.h"
+#include "minigames/host/MiniGameDrawState.h"
 
 namespace Game {
 
 class ChoiceRunner;
-class HudScreen;
-class INavigationService;
 class StoryProgress;
 
 /// Sends a card's passage to the cards, and the passage that lists them to the story loop.
@@ -26,54 +23,40 @@ private:
 
 /// Builds the cards and opens their screen at the one that the story has reached. An open screen is left as it is.
 template <class Kind>
-class CardDrawState final : public GameplayState {
+class CardDrawState final : public MiniGameDrawState {
 public:
-    CardDrawState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine, HudScreen& hud,
-                  Kind::Screen& screen, INavigationService& navigation, StoryProgress& progress)
-        : GameplayState(machine),
-          _storyEngine(storyEngine),
-          _hud(hud),
-          _screen(screen),
-          _navigation(navigation),
-          _progress(progress) {}
+    CardDrawState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine, const HudScreen& hud,
+                  const Kind::Screen& screen, INavigationService& navigation, StoryProgress& progress)
+        : MiniGameDrawState(machine, storyEngine, navigation, screen, hud), _progress(progress) {}
 
 private:
-    void OnEnter() override;
-    Engine::Task<> DrawAsync(Engine::CancellationToken token);
+    Engine::Task<> DrawAsync(Engine::CancellationToken token) override;
 
-    Corvantis::Story::StoryEngine& _storyEngine;
-    HudScreen& _hud;
-    Kind::Screen& _screen;
-    INavigationService& _navigation;
     StoryProgress& _progress;
 };
 
 /// Waits, with the story at the end of the source passage, until a card is taken or the player leaves the screen.
 template <class Kind>
-class CardChoiceState final : public GameplayState {
+class CardChoiceState final : public MiniGameState {
 public:
-    CardChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine, Kind::Screen& screen,
+    CardChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine, const Kind::Screen& screen,
                     INavigationService& navigation, ChoiceRunner& choices, StoryProgress& progress)
-        : GameplayState(machine),
-          _storyEngine(storyEngine),
-          _screen(screen),
-          _navigation(navigation),
+        : MiniGameState(machine, navigation, screen), _storyEngine(storyEngine), _cardScreen(screen),
           _choices(choices),
           _progress(progress) {}
 
 private:
-    void OnEnter() override;
+    Engine::Task<> WorkAsync(Engine::CancellationToken token) override { return WaitInputAsync(std::move(token)); }
     Engine::Task<> WaitInputAsync(Engine::CancellationToken token);
 
     /// Each card that the player selects, and none when the screen is closed.
     Engine::Observable<std::optional<InfoCard>> Actions() const;
-    Engine::Task<> Finish(Corvantis::Story::Nodes::Link selectLink, Engine::CancellationToken token);
+    Engine::Task<> CommitAsync(Corvantis::Story::Nodes::Link selectLink, Engine::CancellationToken token);
     void SwitchCard(const InfoCard& card);
     void ReturnToSource();
 
     Corvantis::Story::StoryEngine& _storyEngine;
-    Kind::Screen& _screen;
-    INavigationService& _navigation;
+    const Kind::Screen& _cardScreen;
     ChoiceRunner& _choices;
     StoryProgress& _progress;
 };

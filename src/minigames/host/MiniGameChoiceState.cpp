@@ -4,8 +4,6 @@
 #include "play/states/SwitchState.h"
 #include "play/story/StoryProgress.h"
 #include "play/story/StoryQueries.h"
-#include "shell/navigation/INavigationService.h"
-#include "shell/screens/BaseScreen.h"
 
 namespace Game {
 
@@ -13,14 +11,10 @@ using namespace Engine;
 
 MiniGameChoiceState::MiniGameChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
                                          INavigationService& navigation, const BaseClosableScreen& screen)
-    : GameplayState(machine), _choices(choices), _progress(progress), _navigation(navigation), _screen(screen) {}
+    : MiniGameState(machine, navigation, screen), _choices(choices), _progress(progress) {}
 
 bool MiniGameChoiceState::HasPrice(const Link& link) const {
     return HasTopLevelPrice(link.Hook);
-}
-
-void MiniGameChoiceState::OnEnter() {
-    Forget(WaitInputAsync(ExitStateCancelationToken()));
 }
 
 Task<> MiniGameChoiceState::WaitInputAsync(CancellationToken token) {
@@ -37,7 +31,7 @@ Task<> MiniGameChoiceState::WaitInputAsync(CancellationToken token) {
 
 Task<> MiniGameChoiceState::CommitAsync(Link link, CancellationToken token) {
     _progress.Commit(link, HasPrice(link));
-    if (EndsMiniGame(link)) co_await _navigation.CloseIfShown(&typeid(_screen));
+    if (EndsMiniGame(link)) co_await CloseScreen();
     if (!token.IsCancellationRequested()) Machine().EnterState<SwitchState>();
 }
 

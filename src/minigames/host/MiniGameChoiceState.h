@@ -1,17 +1,15 @@
 #pragma once
 
-#include "play/machine/GameplayState.h"
+#include "minigames/host/MiniGameState.h"
 #include "play/story/ChoiceRunner.h"
 
 namespace Game {
 
-class BaseClosableScreen;
-class INavigationService;
 class IStoryChoiceSource;
 class StoryProgress;
 
 /// Waits for the link that is picked on a mini-game's screen, takes it, saves, and routes the next passage.
-class MiniGameChoiceState : public GameplayState {
+class MiniGameChoiceState : public MiniGameState {
 protected:
     using Link = Corvantis::Story::Nodes::Link;
 
@@ -36,14 +34,12 @@ protected:
     }
 
 private:
-    void OnEnter() final;
+    Engine::Task<> WorkAsync(Engine::CancellationToken token) final { return WaitInputAsync(std::move(token)); }
     Engine::Task<> WaitInputAsync(Engine::CancellationToken token);
     Engine::Task<> CommitAsync(Link link, Engine::CancellationToken token);
 
     ChoiceRunner& _choices;
     StoryProgress& _progress;
-    INavigationService& _navigation;
-    const BaseClosableScreen& _screen;
 };
 
 } // namespace Game

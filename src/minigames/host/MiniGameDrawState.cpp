@@ -1,8 +1,8 @@
 #include "minigames/host/MiniGameDrawState.h"
 
-#include "engine/async/Failure.h"
+#include "engine/async/FrameLoop.h"
+#include "minigames/cards/StoryEngineExtensions.h"
 #include "play/hud/HudScreen.h"
-#include "shell/navigation/INavigationService.h"
 
 namespace Game {
 
@@ -11,7 +11,7 @@ using namespace Engine;
 
 MiniGameDrawState::MiniGameDrawState(GameplayStateMachine& machine, StoryEngine& engine, INavigationService& navigation,
                                      const BaseClosableScreen& screen, const HudScreen& hud)
-    : GameplayState(machine), _engine(engine), _navigation(navigation), _screen(screen), _hud(hud) {}
+    : MiniGameState(machine, navigation, screen), _engine(engine), _hud(hud) {}
 
 StorySection& MiniGameDrawState::StoryPanel() const {
     return _hud.StorySection();
@@ -20,25 +20,13 @@ StorySection& MiniGameDrawState::StoryPanel() const {
 Task<> MiniGameDrawState::ClearAndHideStoryPanel(CancellationToken token) const {
     co_await StoryPanel().Clear(token);
     co_await StoryPanel().Hide(false, token);
+    // While the text faded, the player may have asked for the menu or the restart, which must not be covered.
+    co_await Machine().Loop().WaitUntil([this] { return _hud.IsVisible() || Screen().IsVisible(); }, token);
 }
 
 MiniGameDrawState::PassageContent MiniGameDrawState::RunPassage() const {
-    while (_engine.MoveNext()) continue;
+    StoryEngineExtensions::SkipForced(_engine);
     return {.Texts = OfType<Nodes::Text>(_engine.Nodes()), .Links = OfType<Nodes::Link>(_engine.Nodes())};
-}
-
-void MiniGameDrawState::OnEnter() {
-    Forget(DrawOrCloseAsync(ExitStateCancelationToken()));
-}
-
-Task<> MiniGameDrawState::DrawOrCloseAsync(CancellationToken token) {
-    try {
-        co_await DrawAsync(token);
-    } catch (...) {
-        LogCurrentFailure();
-    }
-    // A drawing that succeeded has left this state.
-    if (!token.IsCancellationRequested()) co_await _navigation.CloseIfShown(&typeid(_screen));
 }
 
 } // namespace Game

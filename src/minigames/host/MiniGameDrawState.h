@@ -1,20 +1,17 @@
 #pragma once
 
-#include "play/machine/GameplayState.h"
+#include "minigames/host/MiniGameState.h"
 #include "story/StoryEngine.h"
 
 #include <vector>
 
 namespace Game {
 
-class BaseClosableScreen;
 class HudScreen;
-class INavigationService;
 class StorySection;
 
 /// Shows the current passage on a mini-game's screen, and then enters that game's choice state.
-/// A drawing that fails, or gives up, closes the screen: the HUD under it still offers the menu and the restart.
-class MiniGameDrawState : public GameplayState {
+class MiniGameDrawState : public MiniGameState {
 protected:
     /// What the engine produces for a passage, in order.
     struct PassageContent {
@@ -28,21 +25,28 @@ protected:
     virtual Engine::Task<> DrawAsync(Engine::CancellationToken token) = 0;
 
     Corvantis::Story::StoryEngine& Story() const { return _engine; }
-    INavigationService& Navigation() const { return _navigation; }
     StorySection& StoryPanel() const;
 
+    /// Ends when the mini-game's screen may open.
     Engine::Task<> ClearAndHideStoryPanel(Engine::CancellationToken token) const;
     /// Takes the engine to the end of its passage. Speakers are not shown, and commands are not run.
     PassageContent RunPassage() const;
 
 private:
-    void OnEnter() final;
-    Engine::Task<> DrawOrCloseAsync(Engine::CancellationToken token);
+    Engine::Task<> WorkAsync(Engine::CancellationToken token) final { return DrawAsync(std::move(token)); }
 
     Corvantis::Story::StoryEngine& _engine;
-    INavigationService& _navigation;
-    const BaseClosableScreen& _screen;
     const HudScreen& _hud;
+};
+
+/// Where a mini-game begins that draws every one of its passages on its own screen.
+template <class TDrawState>
+class MiniGameExecutorState final : public GameplayState {
+public:
+    explicit MiniGameExecutorState(GameplayStateMachine& machine) : GameplayState(machine) {}
+
+private:
+    void OnEnter() override { Machine().template EnterState<TDrawState>(); }
 };
 
 } // namespace Game

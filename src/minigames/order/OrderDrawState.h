@@ -13,4 +13,6 @@ private:
     std::string FieldValue(const Corvantis::Story::Nodes::Passage& order, std::string_view name) const;
 };
 
+using OrderExecutorState = MiniGameExecutorState<OrderDrawState>;
+
 } // namespace Game

@@ -1,7 +1,6 @@
 #include "minigames/selector/CharacterSelectorExecutorState.h"
 
 #include "base/Log.h"
-#include "minigames/CloseOnFailure.h"
 #include "minigames/cards/StoryEngineExtensions.h"
 #include "minigames/selector/CharacterSelectorScreen.h"
 #include "play/states/SwitchState.h"
@@ -16,20 +15,14 @@ using namespace Corvantis::Story;
 using namespace Engine;
 
 CharacterSelectorExecutorState::CharacterSelectorExecutorState(GameplayStateMachine& machine, StoryEngine& storyEngine,
-                                                               INavigationService& navigationService,
-                                                               ChoiceRunner& choices)
-    : GameplayState(machine), _storyEngine(storyEngine), _navigationService(navigationService), _choices(choices) {}
-
-void CharacterSelectorExecutorState::OnEnter() {
-    Forget(
-        CloseOnFailure(WorkAsync(ExitStateCancelationToken()), &typeid(CharacterSelectorScreen), _navigationService));
-}
+                                                               INavigationService& navigation, const CharacterSelectorScreen& screen, ChoiceRunner& choices)
+    : MiniGameState(machine, navigation, screen), _storyEngine(storyEngine), _choices(choices) {}
 
 Task<> CharacterSelectorExecutorState::WorkAsync(CancellationToken token) {
     const auto offer = CharacterOffer::Collect(_storyEngine);
     const auto beforeChoosing = _storyEngine.CreateSnapshot();
     for (;;) {
-        const auto picked = co_await _navigationService
+        const auto picked = co_await Navigation()
                                 .OpenAsync<CharacterSelectorScreen, CharacterSelectorPayload, CharacterSelectorResult>(
                                     offer.ToPayload());
         token.ThrowIfCancellationRequested();

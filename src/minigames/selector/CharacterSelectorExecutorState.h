@@ -1,26 +1,24 @@
 #pragma once
 
+#include "minigames/host/MiniGameState.h"
 #include "minigames/selector/CharacterOffer.h"
-#include "play/machine/GameplayState.h"
 
 namespace Game {
 
+class CharacterSelectorScreen;
 class ChoiceRunner;
-class INavigationService;
 
 /// Opens the selector until a character has been taken. Saving is left to the passage that follows.
-class CharacterSelectorExecutorState final : public GameplayState {
+class CharacterSelectorExecutorState final : public MiniGameState {
 public:
     CharacterSelectorExecutorState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine,
-                                   INavigationService& navigationService, ChoiceRunner& choices);
+                                   INavigationService& navigation, const CharacterSelectorScreen& screen, ChoiceRunner& choices);
 
 private:
-    void OnEnter() override;
-    Engine::Task<> WorkAsync(Engine::CancellationToken token);
+    Engine::Task<> WorkAsync(Engine::CancellationToken token) override;
     Engine::Task<bool> Take(CharacterOffer::Group group, std::string id, Engine::CancellationToken token);
 
     Corvantis::Story::StoryEngine& _storyEngine;
-    INavigationService& _navigationService;
     ChoiceRunner& _choices;
 };
 

@@ -18,4 +18,6 @@ private:
     const Engine::Locales& _locales;
 };
 
+using SpeechExecutorState = MiniGameExecutorState<SpeechDrawState>;
+
 } // namespace Game

@@ -28,4 +28,6 @@ private:
     std::optional<double> _scoreBeforeChoice;
 };
 
+using TweetExecutorState = MiniGameExecutorState<TweetDrawState>;
+
 } // namespace Game

@@ -1,7 +1,6 @@
 #include "minigames/tweet/TweetStoryValidator.h"
 
 #include "minigames/host/ConventionChecks.h"
-#include "minigames/tweet/TweetResolver.h"
 #include "play/story/StoryQueries.h"
 
 #include <fmt/format.h>
@@ -14,7 +13,7 @@ using namespace TweetResolver;
 namespace {
 
 std::vector<std::string> FaultsOfOutcome(const Nodes::Story& story, const Nodes::Passage& outcome) {
-    if (!TweetResolver::HasTag(outcome, OutcomeTag)) return {"outcome passage must have the [end] tag."};
+    if (!HasTag(outcome, OutcomeTag)) return {"outcome passage must have the [end] tag."};
 
     std::vector<std::string> faults;
     if (!HasWords(TopLevel<Nodes::Text>(outcome))) faults.emplace_back("outcome passage requires post text.");
@@ -45,7 +44,7 @@ void ValidatePrompt(const Nodes::Story& story, const Nodes::Passage& prompt, std
 std::vector<std::string> Validate(const Nodes::Story& story) {
     std::vector<std::string> errors;
     for (const auto& [id, passage] : *story.Passages)
-        if (TweetResolver::HasTag(passage, TweetTag)) ValidatePrompt(story, passage, errors);
+        if (HasTag(passage, TweetTag)) ValidatePrompt(story, passage, errors);
     return errors;
 }
 
