@@ -43,6 +43,12 @@ Button& Kit::AddButton(Node& node, std::string entry, const Theme::Tone& tone) c
     return node.Add<Button>();
 }
 
+Button& Kit::AddRowButton(Node& node, std::string entry, const Theme::Tone& tone) const {
+    auto& button = AddButton(node, std::move(entry), tone);
+    node.Hint({.Flexible = 1});
+    return button;
+}
+
 Button& Kit::AddIconButton(Node& node, std::string_view icon, const Theme::Tone& tone) const {
     node.Add<Panel>(tone.Shape(Theme::TapSize / 2));
     AddPicture(node.AddChild("Icon").Center(Vec2(Theme::TapSize * 0.55f)), icon, ImageFit::Contain, tone.Content);
@@ -58,6 +64,16 @@ Node& AddScreenNode(Node& parent, std::string name) {
     auto& screen = parent.AddChild(std::move(name));
     screen.Add<Blocker>();
     return screen;
+}
+
+Text& AddChoiceFace(Node& node, const Theme::Tone& tone, float sidePadding) {
+    node.Add<Panel>(tone.Shape());
+    node.Add<OverlayLayout>(Insets::Symmetric(sidePadding, Theme::SmallGap));
+    return node.AddChild("Label").Add<Text>(Theme::Label, tone.Content);
+}
+
+void AddRule(Node& column) {
+    column.AddChild("Rule").Hint({.Height = Theme::RuleWidth}).Add<Panel>(Theme::Gold);
 }
 
 void AddFootShade(Node& picture, float height) {

@@ -37,6 +37,8 @@ public:
 
     /// In a column, a button is Theme::ButtonHeight tall.
     Engine::Button& AddButton(Engine::Node& node, std::string entry, const Theme::Tone& tone = Theme::Primary) const;
+    /// In a row, it shares the spare width with its neighbours.
+    Engine::Button& AddRowButton(Engine::Node& node, std::string entry, const Theme::Tone& tone = Theme::Primary) const;
     Engine::Button& AddIconButton(Engine::Node& node, std::string_view icon,
                                   const Theme::Tone& tone = Theme::Overlay) const;
 
@@ -56,6 +58,13 @@ private:
 
 /// A screen's root node: it keeps taps from whatever lies behind it.
 Engine::Node& AddScreenNode(Engine::Node& parent, std::string name);
+
+/// The face of a button whose words come from the story. It grows with them.
+Engine::Text& AddChoiceFace(Engine::Node& node, const Theme::Tone& tone = Theme::Primary,
+                            float sidePadding = Theme::Gap);
+
+/// A line across a column, under a heading.
+void AddRule(Engine::Node& column);
 
 /// Darkens a picture towards its bottom edge, so that the controls there stand out from it.
 void AddFootShade(Engine::Node& picture, float height);

@@ -40,6 +40,7 @@ inline constexpr float ColumnWidth = 1000;
 
 inline constexpr float ControlRadius = 28;
 inline constexpr float CardRadius = 44;
+inline constexpr float RuleWidth = 3;
 /// No tap target is smaller in either direction.
 inline constexpr float TapSize = 120;
 inline constexpr float ButtonHeight = 132;

@@ -63,7 +63,7 @@ Ben:: Steady.
 All done.
 
 {4})",
-                         GetParam(), annaTags, anna, Fields, more));
+                           GetParam(), annaTags, anna, Fields, more));
     }
 
     void PlayAnna(std::string_view body, std::string_view links = Links) {
@@ -184,7 +184,7 @@ TEST_P(Cards, CloseWhenTheyCannotGoOn) {
 Anna:: Quick.
 [[back->List]]
 )",
-                     GetParam(), Fields));
+                       GetParam(), Fields));
     TestLog::TakeErrors();
     for (const auto* control : {"Begin", "First", "select"}) Tap(control);
     Player().Pass(1s);

@@ -38,7 +38,7 @@ protected:
 :: Done
 Walked $walks times.
 )",
-                         selector, women));
+                           selector, women));
         Tap("Begin");
     }
 

@@ -181,7 +181,8 @@ TEST_F(MiniGamePlay, AScreenWaitsUntilThePlayerHasLeftTheMenu) {
         {"[order]\n(set: _title to \"T\")(set: _footer to \"F\")\n[[yes->After]]\n[[no->After]]", "approve"},
         {"[speech]\nFriends\n[[Finish->After]]", "Finish"},
         {"[hire end]\n(set: _image to \"card_marsh\")(set: _button to \"Free\")\nAnna:: Quick.\n[[back->Start]]\n"
-         "[[select->After]]", "select"}};
+         "[[select->After]]",
+         "select"}};
     for (const auto& [passage, control] : games) {
         SCOPED_TRACE(passage);
         Launch(":: Start\nOnce upon a time\n[[Begin->Game]]\n\n:: Game " + passage);

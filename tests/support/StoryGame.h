@@ -7,7 +7,10 @@ namespace Testing {
 /// The real game on a story of the test's own, with the terms agreed to.
 class StoryGame : private ContentCopy, public GameHarness {
 public:
-    explicit StoryGame(std::string_view story, std::string language = "en") : GameHarness({.Content = FolderWith(story), .Language = std::move(language)}) { Play("tap @agree"); }
+    explicit StoryGame(std::string_view story, std::string language = "en")
+        : GameHarness({.Content = FolderWith(story), .Language = std::move(language)}) {
+        Play("tap @agree");
+    }
 
     /// Changes a file of the content, for the next launch.
     using ContentCopy::Write;

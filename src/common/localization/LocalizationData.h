@@ -14,6 +14,8 @@ struct LocalizationData {
     std::vector<LocaleId> AvailableLocales;
     /// Change it through ILocalizationService.
     Engine::ReactiveProperty<std::optional<LocaleId>> CurrentLocale;
+
+    LocaleId CurrentOrDefault() const { return CurrentLocale.Value().value_or(LocaleId::Default()); }
 };
 
 } // namespace Corvantis::Common

@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "story/StoryEngine.h"
+#include "play/story/StoryQueries.h"
 
 #include <fmt/format.h>
 
@@ -91,8 +91,8 @@ void CardScreen<TOpenData>::UpdateCurrentCard(int index) {
 
 template <class TOpenData>
 std::string CardScreen<TOpenData>::Describe(const InfoCard& card) {
-    std::string description;
-    for (const auto& line : card.Description) description += TextOf(line, card);
+    const auto description =
+        JoinedText(*_storyEngine, card.Description, _localizationData->CurrentOrDefault().Code, card.Snapshot.get());
 
     std::vector<CardValue> values;
     values.reserve(card.Data.size());
@@ -111,8 +111,8 @@ const InfoCard* CardScreen<TOpenData>::CardAt(int index) const {
 
 template <class TOpenData>
 std::string CardScreen<TOpenData>::TextOf(const auto& nodeOrVariable, const InfoCard& card) const {
-    const auto locale = _localizationData->CurrentLocale.Value().value_or(LocaleId::Default());
-    return _storyEngine->LocalizedTextFor(nodeOrVariable, locale.Code, card.Snapshot.get());
+    return _storyEngine->LocalizedTextFor(nodeOrVariable, _localizationData->CurrentOrDefault().Code,
+                                          card.Snapshot.get());
 }
 
 template class CardScreen<HireOpenData>;

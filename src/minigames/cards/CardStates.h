@@ -39,9 +39,12 @@ private:
 template <class Kind>
 class CardChoiceState final : public MiniGameState {
 public:
-    CardChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine, const Kind::Screen& screen,
-                    INavigationService& navigation, ChoiceRunner& choices, StoryProgress& progress)
-        : MiniGameState(machine, navigation, screen), _storyEngine(storyEngine), _cardScreen(screen),
+    CardChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine,
+                    const Kind::Screen& screen, INavigationService& navigation, ChoiceRunner& choices,
+                    StoryProgress& progress)
+        : MiniGameState(machine, navigation, screen),
+          _storyEngine(storyEngine),
+          _cardScreen(screen),
           _choices(choices),
           _progress(progress) {}
 

@@ -16,15 +16,8 @@ HostedDrawState::HostedDrawState(GameplayStateMachine& machine, StoryEngine& eng
       _host(screen),
       _localizationData(localizationData) {}
 
-std::string HostedDrawState::TextOf(const NodeId& id, const StorySnapshot* snapshot) const {
-    const auto locale = _localizationData.CurrentLocale.Value().value_or(LocaleId::Default());
-    return Story().LocalizedTextFor(id, locale.Code, snapshot);
-}
-
-std::string HostedDrawState::Joined(const std::vector<Nodes::Text>& texts, const StorySnapshot* snapshot) const {
-    std::string joined;
-    for (const auto& text : texts) joined += TextOf(text.Id, snapshot);
-    return joined;
+std::string HostedDrawState::LocaleCode() const {
+    return _localizationData.CurrentOrDefault().Code;
 }
 
 bool HostedDrawState::Show(std::string_view gameId) const {

@@ -29,11 +29,7 @@ protected:
         co_return _host.ViewOf<TView>(gameId);
     }
 
-    /// In the player's language, as the engine or else the snapshot has produced it.
-    std::string TextOf(const Corvantis::Story::NodeId& id,
-                       const Corvantis::Story::StorySnapshot* snapshot = nullptr) const;
-    std::string Joined(const std::vector<Corvantis::Story::Nodes::Text>& texts,
-                       const Corvantis::Story::StorySnapshot* snapshot = nullptr) const;
+    std::string LocaleCode() const;
 
 private:
     bool Show(std::string_view gameId) const;

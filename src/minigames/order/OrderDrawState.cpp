@@ -30,7 +30,7 @@ Task<> OrderDrawState::DrawAsync(CancellationToken token) {
 
     const auto [texts, links] = RunPassage();
     co_await view->DrawAsync({.Title = FieldValue(order, TitleField),
-                              .Description = Joined(texts),
+                              .Description = JoinedText(Story(), texts, LocaleCode()),
                               .Footer = FieldValue(order, FooterField),
                               .ApproveLink = AnswerOf(order, links, Approval),
                               .DeclineLink = AnswerOf(order, links, Refusal),
@@ -49,7 +49,7 @@ std::string OrderDrawState::FieldValue(const Nodes::Passage& order, std::string_
     if (!value)
         throw Base::InvalidOperation(fmt::format("Order '{}' has no text in its {} field.", order.Id.Value, name));
     const auto* localized = As<Values::LocalizedString>(value);
-    return localized ? TextOf(localized->Id) : value->Value;
+    return localized ? Story().LocalizedTextFor(localized->Id, LocaleCode()) : value->Value;
 }
 
 } // namespace Game

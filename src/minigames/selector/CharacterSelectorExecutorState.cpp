@@ -15,16 +15,18 @@ using namespace Corvantis::Story;
 using namespace Engine;
 
 CharacterSelectorExecutorState::CharacterSelectorExecutorState(GameplayStateMachine& machine, StoryEngine& storyEngine,
-                                                               INavigationService& navigation, const CharacterSelectorScreen& screen, ChoiceRunner& choices)
+                                                               INavigationService& navigation,
+                                                               const CharacterSelectorScreen& screen,
+                                                               ChoiceRunner& choices)
     : MiniGameState(machine, navigation, screen), _storyEngine(storyEngine), _choices(choices) {}
 
 Task<> CharacterSelectorExecutorState::WorkAsync(CancellationToken token) {
     const auto offer = CharacterOffer::Collect(_storyEngine);
     const auto beforeChoosing = _storyEngine.CreateSnapshot();
     for (;;) {
-        const auto picked = co_await Navigation()
-                                .OpenAsync<CharacterSelectorScreen, CharacterSelectorPayload, CharacterSelectorResult>(
-                                    offer.ToPayload());
+        const auto picked =
+            co_await Navigation().OpenAsync<CharacterSelectorScreen, CharacterSelectorPayload, CharacterSelectorResult>(
+                offer.ToPayload());
         token.ThrowIfCancellationRequested();
         if (co_await Take(offer.Of(picked.Gender), picked.SelectedId, token)) break;
 

@@ -12,7 +12,8 @@ class ChoiceRunner;
 class CharacterSelectorExecutorState final : public MiniGameState {
 public:
     CharacterSelectorExecutorState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine,
-                                   INavigationService& navigation, const CharacterSelectorScreen& screen, ChoiceRunner& choices);
+                                   INavigationService& navigation, const CharacterSelectorScreen& screen,
+                                   ChoiceRunner& choices);
 
 private:
     Engine::Task<> WorkAsync(Engine::CancellationToken token) override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "minigames/host/ViewWaits.h"
+#include "play/story/StoryQueries.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ Task<> SpeechScreen::ShowChoicesAsync(CancellationToken token) {
     for (const auto& link : _links) {
         auto& button = *_buttons.emplace_back(&_buttonPool.Get());
         button.SetActive(true);
-        button.Init(link, TextOf(link));
+        button.Init(link, LabelFor(link));
         _buttonSubscriptions.Add(button.Clicked().Subscribe([this](const Link& chosen) { Submit(chosen); }));
         fades.push_back(button.FadeInAsync(token));
     }
@@ -125,20 +126,16 @@ void SpeechScreen::RefreshLocale(const std::string& localeCode) {
     if (!_snapshot || localeCode == _localeCode) return;
     _localeCode = localeCode;
     _parts.Text.SetContent(FullText());
-    for (std::size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->SetLabel(TextOf(_links[i]));
+    for (std::size_t i = 0; i < _buttons.size(); ++i) _buttons[i]->SetLabel(LabelFor(_links[i]));
     _parts.MainTextWriter.SkipToEnd();
 }
 
 std::string SpeechScreen::FullText() const {
-    std::string text;
-    for (const auto& line : _content) text += TextOf(line);
-    return text;
+    return JoinedText(*_storyEngine, _content, _localeCode, &_snapshot.value());
 }
 
-std::string SpeechScreen::TextOf(const INode& node) const {
-    // The engine has no text for a link that gives only its target.
-    if (const auto* link = As<Link>(node); link && !link->Value) return link->PassageId.Value;
-    return _storyEngine->LocalizedTextFor(node, _localeCode, _snapshot ? &*_snapshot : nullptr);
+std::string SpeechScreen::LabelFor(const Link& link) const {
+    return LabelOf(*_storyEngine, link, _localeCode, &_snapshot.value());
 }
 
 } // namespace Game

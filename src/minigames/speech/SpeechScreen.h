@@ -64,7 +64,7 @@ private:
     void ResetChoices();
     void RefreshLocale(const std::string& localeCode);
     std::string FullText() const;
-    std::string TextOf(const Corvantis::Story::INode& node) const;
+    std::string LabelFor(const Link& link) const;
 
     Parts _parts;
     const Corvantis::Story::StoryEngine* _storyEngine = nullptr;

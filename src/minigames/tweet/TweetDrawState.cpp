@@ -49,7 +49,8 @@ Task<> TweetDrawState::DrawPrompt(TweetGameView& view, const PassageContent& pro
                                      "' requires at least one choice link.");
     _scoreBeforeChoice = CommittedScore();
     const auto labelFor = [this](const Nodes::Link& link) { return LabelFor(link); };
-    return view.ShowTweetAsync(Joined(prompt.Texts), prompt.Links, labelFor, std::move(token));
+    return view.ShowTweetAsync(JoinedText(Story(), prompt.Texts, LocaleCode()), prompt.Links, labelFor,
+                               std::move(token));
 }
 
 Task<> TweetDrawState::DrawOutcome(TweetGameView& view, const PassageContent& outcome, CancellationToken token) {
@@ -60,15 +61,15 @@ Task<> TweetDrawState::DrawOutcome(TweetGameView& view, const PassageContent& ou
     const auto before = std::exchange(_scoreBeforeChoice, std::nullopt);
     const auto now = CommittedScore();
     const bool positive = !before || !now || *now >= *before;
-    return view.ShowResultAsync(Joined(outcome.Texts), positive, outcome.Links.front(), std::move(token));
+    return view.ShowResultAsync(JoinedText(Story(), outcome.Texts, LocaleCode()), positive, outcome.Links.front(),
+                                std::move(token));
 }
 
 std::string TweetDrawState::LabelFor(const Nodes::Link& link) const {
-    if (link.Value) return TextOf(link.Id);
     const auto* target = TargetOf(Story().Story(), link);
-    if (!target) return link.PassageId.Value;
+    if (link.Value || !target) return LabelOf(Story(), link, LocaleCode());
     const auto preview = Story().Lookahead(link);
-    return std::string(Base::Trim(Joined(TopLevel<Nodes::Text>(*target), &preview)));
+    return std::string(Base::Trim(JoinedText(Story(), TopLevel<Nodes::Text>(*target), LocaleCode(), &preview)));
 }
 
 std::optional<double> TweetDrawState::CommittedScore() const {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "play/hud/ChoiceButton.h"
+#include "play/story/StoryQueries.h"
 #include "story/StoryEngine.h"
 
 namespace Game {
@@ -69,7 +70,7 @@ Task<> StorySection::Speaker(Nodes::Speaker speaker, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     _speaker = speaker;
     _parts.Speaker.SetActive(true);
-    _parts.SpeakerText.SetContent(TextOf(speaker, CurrentLocale()));
+    _parts.SpeakerText.SetContent(TextOf(speaker, _localizationData->CurrentOrDefault()));
     co_await UpdateGroupSize(_parts.SpeakerLayoutGroup, false);
     co_await UntilTyped(_parts.SpeakerTextEffect, token);
 }
@@ -78,7 +79,7 @@ Task<> StorySection::Text(Nodes::Text text, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     _texts.push_back(text);
     // The typewriter keeps what it has revealed, and goes on with the new text.
-    _parts.CurrentText.SetContent(_parts.CurrentText.Content() + TextOf(text, CurrentLocale()));
+    _parts.CurrentText.SetContent(_parts.CurrentText.Content() + TextOf(text, _localizationData->CurrentOrDefault()));
     co_await Loop().NextFrame(token);
 
     if (_skip) _parts.CurrentTextEffect.SkipToEnd();
@@ -95,7 +96,7 @@ Task<> StorySection::Link(Nodes::Link link, CancellationToken token) {
     auto& button = *_choiceButtons[_links.size()];
     _links.push_back(link);
     button.ShowHidden(link);
-    button.SetText(LabelOf(link, CurrentLocale()));
+    button.SetText(LabelOf(*_storyEngine, link, _localizationData->CurrentOrDefault().Code));
     co_await UpdateGroupSize(_parts.MainLayoutGroup, true);
 }
 
@@ -122,13 +123,11 @@ void StorySection::UpdateText(const LocaleId& localeId) {
         _parts.SpeakerText.SetContent(TextOf(*_speaker, localeId));
         _parts.SpeakerTextEffect.SkipToEnd();
     }
-    std::string told;
-    for (const auto& text : _texts) told += TextOf(text, localeId);
-    _parts.CurrentText.SetContent(std::move(told));
+    _parts.CurrentText.SetContent(JoinedText(*_storyEngine, _texts, localeId.Code));
     _parts.CurrentTextEffect.SkipToEnd();
 
     for (auto* button : _choiceButtons) {
-        if (button->Link()) button->SetText(LabelOf(*button->Link(), localeId));
+        if (button->Link()) button->SetText(LabelOf(*_storyEngine, *button->Link(), localeId.Code));
     }
     // Another language needs another amount of room.
     Forget(UpdateGroupSize(_parts.SpeakerLayoutGroup, false));
@@ -164,16 +163,8 @@ Task<> StorySection::UntilTyped(const Typewriter& typewriter, const Cancellation
     return Loop().WaitUntil([&typewriter] { return !typewriter.IsWriting(); }, token);
 }
 
-LocaleId StorySection::CurrentLocale() const {
-    return _localizationData->CurrentLocale.Value().value_or(LocaleId::Default());
-}
-
 std::string StorySection::TextOf(const INode& node, const LocaleId& localeId) const {
     return _storyEngine->LocalizedTextFor(node, localeId.Code);
-}
-
-std::string StorySection::LabelOf(const Nodes::Link& link, const LocaleId& localeId) const {
-    return link.Value ? TextOf(link, localeId) : link.PassageId.Value;
 }
 
 } // namespace Game

@@ -83,9 +83,7 @@ private:
     void SkipTyping();
     Engine::Task<> UntilTyped(const Engine::Typewriter& typewriter, const Engine::CancellationToken& token) const;
 
-    Corvantis::Common::LocaleId CurrentLocale() const;
     std::string TextOf(const Corvantis::Story::INode& node, const Corvantis::Common::LocaleId& localeId) const;
-    std::string LabelOf(const Corvantis::Story::Nodes::Link& link, const Corvantis::Common::LocaleId& localeId) const;
 
     Parts _parts;
     std::array<ChoiceButton*, MaxChoices> _choiceButtons{};

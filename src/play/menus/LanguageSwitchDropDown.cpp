@@ -26,8 +26,7 @@ void LanguageSwitchDropDown::Initialize() {
     _parts.Dropdown.SetOptions(std::move(options));
 
     const auto& locales = _localizationData->AvailableLocales;
-    const auto current =
-        std::ranges::find(locales, _localizationData->CurrentLocale.Value().value_or(LocaleId::Default()));
+    const auto current = std::ranges::find(locales, _localizationData->CurrentOrDefault());
     _parts.Dropdown.SetValueWithoutNotify(static_cast<std::size_t>(current - locales.begin()));
     Keep(_parts.Dropdown.ValueChanged().Subscribe(
         [this, &locales](std::size_t index) { _localizationService->ChangeLocale(locales.at(index)); }));

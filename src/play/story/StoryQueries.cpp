@@ -47,6 +47,18 @@ const Nodes::Passage& CurrentPassage(const StoryEngine& engine) {
     return engine.Story().Passages->At(engine.PassageId());
 }
 
+std::string LabelOf(const StoryEngine& engine, const Nodes::Link& link, std::string_view localeId,
+                    const StorySnapshot* snapshot) {
+    return link.Value ? engine.LocalizedTextFor(link, localeId, snapshot) : link.PassageId.Value;
+}
+
+std::string JoinedText(const StoryEngine& engine, const std::vector<Nodes::Text>& texts, std::string_view localeId,
+                       const StorySnapshot* snapshot) {
+    std::string joined;
+    for (const auto& text : texts) joined += engine.LocalizedTextFor(text, localeId, snapshot);
+    return joined;
+}
+
 void ApplySet(const Nodes::Set& set, VariableMap& variables) {
     variables.Set(set.Variable, Evaluate<IValue>(set.Value, variables));
 }

@@ -2,6 +2,7 @@
 
 #include "story/StoryEngine.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,14 @@ const Corvantis::Story::Nodes::Passage* TargetOf(const Corvantis::Story::Nodes::
                                                  const Corvantis::Story::Nodes::Link& link);
 
 const Corvantis::Story::Nodes::Passage& CurrentPassage(const Corvantis::Story::StoryEngine& engine);
+
+/// What the player reads, as the engine or else the snapshot has produced it. A link that gives only its target is
+/// labelled with that passage's name.
+std::string LabelOf(const Corvantis::Story::StoryEngine& engine, const Corvantis::Story::Nodes::Link& link,
+                    std::string_view localeId, const Corvantis::Story::StorySnapshot* snapshot = nullptr);
+std::string JoinedText(const Corvantis::Story::StoryEngine& engine,
+                       const std::vector<Corvantis::Story::Nodes::Text>& texts, std::string_view localeId,
+                       const Corvantis::Story::StorySnapshot* snapshot = nullptr);
 
 /// Stores a set's value in a copy of the story's variables, as it comes out: a currency is not kept from going
 /// negative.

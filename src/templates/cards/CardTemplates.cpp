@@ -104,12 +104,6 @@ Text& AddPrice(Node& footer) {
     return price.AddChild("Label").Stretch({.Left = Theme::Padding - Theme::Gap}).Add<Text>(Style, Theme::Ink);
 }
 
-Button& AddSelectButton(Node& footer, const Kit& kit, std::string entry) {
-    auto& button = kit.AddButton(footer.AddChild("select"), std::move(entry));
-    button.Owner().Hint({.Flexible = 1});
-    return button;
-}
-
 CardScreenParts AddCardParts(Node& screen, const Kit& kit, std::string selectEntry) {
     screen.Add<Panel>(Theme::Backdrop);
     auto& carousel = AddPictures(screen);
@@ -124,7 +118,7 @@ CardScreenParts AddCardParts(Node& screen, const Kit& kit, std::string selectEnt
             .Details = details,
             .DescriptionText = details.Content().AddChild("Description").Add<Text>(Theme::Body, Theme::Ink),
             .PriceText = AddPrice(footer),
-            .SelectButton = AddSelectButton(footer, kit, std::move(selectEntry))};
+            .SelectButton = kit.AddRowButton(footer.AddChild("select"), std::move(selectEntry))};
 }
 
 /// A bar of value n lights n - 1 of its items, so the first step is not one of them, and is always lit.

@@ -32,10 +32,8 @@ Node& AddControlColumn(Node& controls, std::string name) {
 }
 
 OptionButton AddOptionButton(Node& node) {
-    node.Hint({.MinHeight = Theme::ButtonHeight}).Add<Panel>(Theme::Primary.Shape());
-    node.Add<OverlayLayout>(Insets::Symmetric(Theme::Gap, Theme::SmallGap));
-    return {.Button = node.Add<Button>(),
-            .Label = node.AddChild("Label").Add<Text>(Theme::Label, Theme::Primary.Content)};
+    node.Hint({.MinHeight = Theme::ButtonHeight});
+    return {.Button = node.Add<Button>(), .Label = AddChoiceFace(node)};
 }
 
 } // namespace Game

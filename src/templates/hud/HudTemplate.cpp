@@ -29,9 +29,7 @@ struct MarkedChoice {
 
 Node& AddChoiceLayout(Node& button, const Theme::Tone& tone, float sidePadding) {
     auto& layout = button.AddChild("Layout").Hint({.MinHeight = Theme::TapSize});
-    layout.Add<Panel>(tone.Shape());
-    layout.Add<OverlayLayout>(Insets::Symmetric(sidePadding, Theme::SmallGap));
-    layout.AddChild("Label").Add<Text>(Theme::Label, tone.Content);
+    AddChoiceFace(layout, tone, sidePadding);
     return layout;
 }
 

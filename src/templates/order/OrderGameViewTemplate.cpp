@@ -15,7 +15,6 @@ constexpr float PaperLevel = -16;
 /// From the middle to beyond the edge of the widest canvas.
 constexpr float OffTheDesk = 1240;
 constexpr float SealSize = 250;
-constexpr float RuleWidth = 3;
 constexpr float ButtonsLevel = 2 * Theme::Margin;
 
 constexpr TextStyle DescriptionStyle = [] {
@@ -31,16 +30,12 @@ constexpr TextStyle SignStyle{.Face = {.Family = FontFamily::Serif, .Italic = tr
                               .Vertical = VerticalAlignment::Middle,
                               .Wrap = false};
 
-void AddRule(Node& column, const Color& color) {
-    column.AddChild("Rule").Hint({.Height = RuleWidth}).Add<Panel>(color);
-}
-
 /// Returns the column within the paper's border.
 Node& AddLetterhead(Node& paper, const Kit& kit) {
     paper.Add<Panel>(PanelShape{.Fill = Theme::Parchment, .CornerRadius = 10, .Shadow = Theme::Shadow});
     paper.AddChild("Border")
         .Stretch(Insets::All(Theme::SmallGap))
-        .Add<Panel>(PanelShape{.Fill = Theme::Parchment, .CornerRadius = 4, .Border = {RuleWidth, Theme::Gold}});
+        .Add<Panel>(PanelShape{.Fill = Theme::Parchment, .CornerRadius = 4, .Border = {Theme::RuleWidth, Theme::Gold}});
 
     auto& column = paper.AddChild("Column").Stretch(Insets::Symmetric(Theme::Padding + 12, Theme::Padding - 8));
     column.Add<VerticalLayout>(LayoutOptions{.Spacing = Theme::SmallGap});
@@ -52,14 +47,14 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
     auto& paper = parent.AddChild("Order").Center(PaperSize);
     auto& column = AddLetterhead(paper, kit);
     auto& header = column.AddChild("Header").Hint({.Height = 110}).Add<Text>(Theme::Title, Theme::Ink);
-    AddRule(column, Theme::Gold);
+    AddRule(column);
     auto& description = column.AddChild("Description").Hint({.Flexible = 1}).Add<Text>(DescriptionStyle, Theme::Ink);
     auto& footer = column.AddChild("Footer").Hint({.Height = 80}).Add<Text>(FooterStyle, Theme::Wine);
 
     auto& closing = column.AddChild("Closing").Hint({.Height = SealSize - Theme::Gap});
     auto& signature = closing.AddChild("Signature").Stretch({.Right = SealSize});
     auto& caption = signature.AddChild("Caption").PinBottom(56);
-    caption.AddChild("Line").PinTop(RuleWidth).Add<Panel>(Theme::Slate);
+    caption.AddChild("Line").PinTop(Theme::RuleWidth).Add<Panel>(Theme::Slate);
     auto& seal = closing.AddChild("Seal").Center(Vec2(SealSize));
     seal.AnchorMin = seal.AnchorMax = Anchor::Right;
     seal.AnchoredPosition.x = Theme::SmallGap - SealSize / 2;
@@ -77,12 +72,6 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
     return paper.Add<Order>(parts, kit.Locales());
 }
 
-Button& AddAnswer(Node& bar, const Kit& kit, const std::string& answer, const Theme::Tone& tone) {
-    auto& button = kit.AddButton(bar.AddChild(answer), answer, tone);
-    button.Owner().Hint({.Flexible = 1});
-    return button;
-}
-
 } // namespace
 
 OrderGameView& BuildOrderGameView(Node& parent, const Kit& kit) {
@@ -94,8 +83,8 @@ OrderGameView& BuildOrderGameView(Node& parent, const Kit& kit) {
     auto& bar = root.AddChild("Answers").Pin(Anchor::Bottom, {PaperSize.x, Theme::ButtonHeight});
     bar.AnchoredPosition.y = -2 * Theme::ButtonHeight;
     bar.Add<HorizontalLayout>(LayoutOptions{.Spacing = Theme::Gap});
-    auto& decline = AddAnswer(bar, kit, "decline", Theme::Danger);
-    auto& approve = AddAnswer(bar, kit, "approve", Theme::Primary);
+    auto& decline = kit.AddRowButton(bar.AddChild("decline"), "decline", Theme::Danger);
+    auto& approve = kit.AddRowButton(bar.AddChild("approve"), "approve");
 
     return root.Add<OrderGameView>(OrderGameView::Parts{
         .OrderPrefab = kit.Bind(BuildOrder),

@@ -2,7 +2,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Typewriter.h"
 #include "templates/host/Composer.h"
 #include "templates/hud/WalletTemplate.h"
@@ -14,7 +13,7 @@ namespace {
 
 constexpr float HeadingHeight = 72;
 
-SpeechButtonView& BuildSpeechButton(Node& parent, const Kit& /*kit*/) {
+SpeechButtonView& BuildSpeechButton(Node& parent) {
     auto& node = parent.AddChild("Choice");
     const auto [button, label] = AddOptionButton(node);
     return node.Add<SpeechButtonView>(
@@ -26,7 +25,7 @@ void AddHeading(Node& card, const Kit& kit) {
     kit.AddPicture(heading.AddChild("Icon").PinLeft(HeadingHeight), "icon_speech", ImageFit::Contain, Theme::Teal);
     kit.AddWords(heading.AddChild("Title").Stretch({.Left = HeadingHeight + Theme::SmallGap}), "your_speech",
                  Theme::Aligned(Theme::Title, HorizontalAlignment::Left), Theme::Ink);
-    card.AddChild("Rule").Hint({.Height = 3}).Add<Panel>(Theme::Gold);
+    AddRule(card);
 }
 
 } // namespace
@@ -56,7 +55,7 @@ SpeechScreen& BuildSpeechScreen(Node& parent, const Kit& kit) {
                             .MainTextWriter = text.Owner().Add<Typewriter>(text, Theme::CharactersPerSecond),
                             .TextSkipButton = content.Add<TapArea>(),
                             .ButtonsContainer = choices,
-                            .ChoiceButtonPrefab = kit.Bind(BuildSpeechButton),
+                            .ChoiceButtonPrefab = BuildSpeechButton,
                             .ContinueButton = kit.AddButton(onward, "continue", Theme::Accent),
                             .ContinueButtonGroup = onward.Add<CanvasGroup>()});
 }

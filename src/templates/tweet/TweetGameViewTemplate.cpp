@@ -38,7 +38,7 @@ Node& AddPhone(Node& phone, const Kit& kit) {
 
     auto& bar = display.AddChild("AppBar").PinTop(AppBarHeight);
     kit.AddWords(bar.AddChild("Name").PinBottom(110), "network", Theme::Title, Theme::Ink);
-    bar.AddChild("Rule").PinBottom(3).Add<Panel>(Theme::Sea);
+    bar.AddChild("Rule").PinBottom(Theme::RuleWidth).Add<Panel>(Theme::Sea);
     return display.AddChild("Feed").Stretch({.Top = AppBarHeight, .Bottom = Theme::SmallGap});
 }
 
@@ -64,7 +64,7 @@ Text& AddReaction(Node& reactions, const Kit& kit, const std::string& entry, std
     return row.AddChild("Count").Add<Text>(CountStyle, Theme::Ink);
 }
 
-Button& BuildTweetButton(Node& parent, const Kit& /*kit*/) {
+Button& BuildTweetButton(Node& parent) {
     return AddOptionButton(parent.AddChild("Option")).Button;
 }
 
@@ -92,7 +92,7 @@ TweetGameView& BuildTweetGameView(Node& parent, const Kit& kit) {
         .Description = description,
         .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
         .TweetButtonsBar = AddControlColumn(controls, "Options"),
-        .TweetButtonPrefab = kit.Bind(BuildTweetButton),
+        .TweetButtonPrefab = BuildTweetButton,
         .AnimationTweetBarInDuration = 0.3s,
         .AnimationTweetBarOutDuration = 0.2s,
         .ReactionPanel = reactions.Add<CanvasGroup>(),
