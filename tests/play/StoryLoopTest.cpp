@@ -109,6 +109,15 @@ TEST(StoryLoop, ANewBackgroundClearsTheStageAndIsThereAfterARelaunch) {
                 ElementsAre("Sprite not found: nobody", "missing animation 'Confetti'", HasSubstr("not a literal")));
 }
 
+TEST(StoryLoop, ABackgroundChangedBelowTheLastLinkDoesNotTakeTheChoicesAway) {
+    StoryGame game(R"(:: Start
+(background: "office")In.[[Out->Harbour]]And later.(background: "harbour")
+
+:: Harbour
+Outside.)");
+    game.Play("wait 10\nsee In.\ntap Out\nsee Outside.");
+}
+
 TEST(StoryLoop, ARestartLeavesNothingOfThePassageAndEmptiesOnlyMoneyIfSoSet) {
     StoryGame game(
         ":: Start\nBegin.\n[[On->Talk]][(set: $money to 7)]\n\n:: Talk\n(character: \"crane\", \"right\")Crane:: " +
@@ -118,6 +127,7 @@ TEST(StoryLoop, ARestartLeavesNothingOfThePassageAndEmptiesOnlyMoneyIfSoSet) {
 
     EXPECT_THAT(game.Texts(), testing::UnorderedElementsAre("Begin.\n", "On", "0%", "0", "10"));
     EXPECT_THAT(PortraitsOnStage(game), testing::IsEmpty());
+    EXPECT_EQ(game.Find<BlurEffect>().Intensity(), 0);
     EXPECT_THAT(Engine::DiskFileSystem().Read(game.Device().Folder / "analytics.jsonl"),
                 testing::ContainsRegex("story_start.*chapter_completion.*story_restart[^}]*Talk"));
 }

@@ -101,6 +101,8 @@ Task<> StorySection::Link(Nodes::Link link, CancellationToken token) {
 }
 
 Task<> StorySection::ShowLinks(CancellationToken token) {
+    // A change of background below the last link has hidden the panel, and no node is left to bring it back.
+    if (_hidden && !_links.empty()) co_await WhenAll(Show(true, token), UpdateGroupSize(_parts.MainLayoutGroup, true));
     co_await Loop().Delay(PauseBeforeLinks, token);
     for (std::size_t index = 0; index < _links.size(); ++index) co_await _choiceButtons[index]->Show(token);
 }

@@ -30,6 +30,7 @@ Task<> RestartState::ClearStage() {
     co_await _hud.StorySection().Hide(false);
     co_await _background.ChangeTo(std::nullopt, false);
     _character.Clear();
+    Forget(_background.Unblur());
     Machine().EnterState<SwitchState>();
 }
 
