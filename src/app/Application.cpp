@@ -11,9 +11,9 @@
 #include "platform/curl/CurlWebClient.h"
 #include "templates/CurtainTemplate.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Application::Application(Platform platform)
     : _platform(std::move(platform)),

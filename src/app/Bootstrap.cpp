@@ -9,9 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "shell/Curtain.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Task<bool> Bootstrap::Run() const {
     _scope.Resolve<IDevice>().InitializeHaptics();

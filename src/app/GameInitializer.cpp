@@ -3,9 +3,9 @@
 #include "common/CommonDiExtensions.h"
 #include "play/states/InitializationState.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Task<> GameInitializer::StartGame() {
     co_await Corvantis::Common::CommonDiExtensions::InitializeAsync(*_objectResolver, false);

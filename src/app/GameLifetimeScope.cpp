@@ -37,9 +37,10 @@
 
 #include <stdexcept>
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 const Template<BaseClosableScreen>& TemplateOf(const ScreensConfig::ScreenReference& reference, ScreenVariant variant) {

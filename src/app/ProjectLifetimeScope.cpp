@@ -29,10 +29,10 @@
 #include "templates/Screens.h"
 #include "templates/map/MapTemplates.h"
 
+namespace Game {
+
 using namespace Corvantis::Common;
 using namespace Engine;
-
-namespace Game {
 
 void ProjectLifetimeScope::Configure(ContainerBuilder& builder) const {
     SetupEnvironment(builder);

@@ -21,7 +21,7 @@ bool PriceCommandProcessor::Match(const Nodes::Command& command) const {
 
 Task<bool> PriceCommandProcessor::Process(CommandPtr command) {
     const auto* price = As<Commands::Price>(command);
-    co_return price != nullptr&& Pay(*price);
+    return FromResult(price != nullptr && Pay(*price));
 }
 
 bool PriceCommandProcessor::Pay(const Commands::Price& price) {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 CutsceneService::CutsceneService(const CutsceneConfig& config, const BoardConfig& board) {
     for (const auto& prefab : config.CutscenePrefabs()) {

@@ -6,9 +6,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Motions.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr int Track = 0;

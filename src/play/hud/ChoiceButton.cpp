@@ -74,7 +74,6 @@ Task<> ChoiceButton::Show(CancellationToken token) {
 
 Task<> ChoiceButton::Deactivate(CancellationToken token) {
     _link.reset();
-    _scaleMotion.Cancel();
     _parts.SelectButton.SetInteractable(false);
     const auto putAway = [this] { Owner().SetActive(false); };
     return _scaleMotion.Replace(*this, ScaleTo(Owner(), 0, PopTime, Ease::InBack).OnComplete(putAway).OnCancel(putAway))

@@ -39,6 +39,8 @@ void StorySection::Construct(StoryEngine& storyEngine, MessageBus& bus, Localiza
         button->Initialize(storyEngine);
     }
     Keep(_parts.Background.Clicked().Subscribe([this] { SkipTyping(); }));
+    _parts.SpeakerTextEffect.SetEnabled(true);
+    _parts.CurrentTextEffect.SetEnabled(true);
     Keep(bus.Subscribe<LanguageChanged>([this](const LanguageChanged& message) {
         if (!_hidden) UpdateText(message.Id);
     }));

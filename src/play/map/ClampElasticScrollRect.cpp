@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 void ClampElasticScrollRect::OnLateUpdate() {
     const Insets limits = HardStick ? Insets{} : _offsetLimits;

@@ -12,9 +12,10 @@
 
 #include <algorithm>
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr std::string_view Reveal = "reveal";

@@ -9,10 +9,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Game {
 
+using namespace Engine;
 using Transition = MapObjectData::Transition;
 
 void MapScreen::Construct(MapData& mapData, CutsceneService& cutsceneService, MapFactory& mapFactory) {

@@ -7,6 +7,7 @@
 #include "play/stage/CharacterView.h"
 #include "play/states/SwitchState.h"
 #include "play/story/StoryData.h"
+#include "play/story/StoryProgress.h"
 #include "play/wallet/WalletData.h"
 
 namespace Game {
@@ -20,7 +21,7 @@ RestartConfig RestartConfig::FromJson(const JsonReader& json) {
 void RestartState::OnEnter() {
     _analytics.LogEvent(Events::Story::Restart(_engine.PassageId().Value));
     _engine.Reset();
-    _storyData.CurrentSnapshot = _engine.CreateSnapshot();
+    _progress.MoveResumePoint();
     _storyData.PrepaidPassage.reset();
     if (_config.ClearPremiumResourcesOnRestart) _wallet.BalanceOf(Currency::Money).Set(0);
     Forget(ClearStage());

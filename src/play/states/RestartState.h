@@ -13,6 +13,7 @@ namespace Game {
 class BackgroundView;
 class CharacterView;
 class HudScreen;
+class StoryProgress;
 class WalletData;
 struct StoryData;
 
@@ -27,13 +28,14 @@ struct RestartConfig {
 class RestartState final : public GameplayState {
 public:
     RestartState(GameplayStateMachine& machine, Corvantis::Common::IAnalyticsService& analytics, WalletData& wallet,
-                 CharacterView& character, StoryData& storyData, const HudScreen& hud, const RestartConfig& config,
-                 Corvantis::Story::StoryEngine& engine, BackgroundView& background)
+                 CharacterView& character, StoryData& storyData, StoryProgress& progress, const HudScreen& hud,
+                 const RestartConfig& config, Corvantis::Story::StoryEngine& engine, BackgroundView& background)
         : GameplayState(machine),
           _analytics(analytics),
           _wallet(wallet),
           _character(character),
           _storyData(storyData),
+          _progress(progress),
           _hud(hud),
           _config(config),
           _engine(engine),
@@ -47,6 +49,7 @@ private:
     WalletData& _wallet;
     CharacterView& _character;
     StoryData& _storyData;
+    StoryProgress& _progress;
     const HudScreen& _hud;
     const RestartConfig& _config;
     Corvantis::Story::StoryEngine& _engine;

@@ -7,7 +7,11 @@
 namespace Game {
 
 void StoryExecutorState::OnEnter() {
-    _data.Initialized ? Machine().EnterState<StoryStartState>() : Machine().EnterState<StoryInitializeState>();
+    if (_data.Initialized) {
+        Machine().EnterState<StoryStartState>();
+    } else {
+        Machine().EnterState<StoryInitializeState>();
+    }
 }
 
 void StoryInitializeState::OnEnter() {

@@ -2,6 +2,7 @@
 
 #include "play/states/StoryDrawState.h"
 #include "play/story/StoryData.h"
+#include "play/story/StoryProgress.h"
 #include "shell/settings/ProjectConfig.h"
 
 namespace Game {
@@ -13,7 +14,7 @@ void StoryStartState::OnEnter() {
 }
 
 Task<> StoryStartState::StartAsync(CancellationToken token) {
-    _storyData.CurrentSnapshot = _engine.CreateSnapshot();
+    _progress.MoveResumePoint();
     if (!_storyData.ReviewRequested && _engine.PassageId().Value == _projectConfig.ReviewNode()) {
         _storyData.ReviewRequested = true;
         co_await _review.RequestReview();

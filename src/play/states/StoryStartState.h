@@ -7,16 +7,19 @@
 namespace Game {
 
 class ProjectConfig;
+class StoryProgress;
 struct StoryData;
 
 /// Makes the passage the resume point, and asks for a review if it is the passage for that.
 class StoryStartState final : public GameplayState {
 public:
     StoryStartState(GameplayStateMachine& machine, const Corvantis::Story::StoryEngine& engine, StoryData& storyData,
-                    const ProjectConfig& projectConfig, Corvantis::Common::IReviewService& review)
+                    StoryProgress& progress, const ProjectConfig& projectConfig,
+                    Corvantis::Common::IReviewService& review)
         : GameplayState(machine),
           _engine(engine),
           _storyData(storyData),
+          _progress(progress),
           _projectConfig(projectConfig),
           _review(review) {}
 
@@ -26,6 +29,7 @@ private:
 
     const Corvantis::Story::StoryEngine& _engine;
     StoryData& _storyData;
+    StoryProgress& _progress;
     const ProjectConfig& _projectConfig;
     Corvantis::Common::IReviewService& _review;
 };

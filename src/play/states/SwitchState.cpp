@@ -11,9 +11,13 @@ void SwitchState::OnEnter() {
     const auto route = std::ranges::find_if(_routes, [this](const MiniGameRoute& candidate) {
         return HasTag(CurrentPassage(_engine), candidate.Tag, LetterCase::Exact);
     });
-    const bool isMiniGame = route != _routes.end();
-    CloseMiniGamesExcept(isMiniGame ? route->Screen : nullptr);
-    isMiniGame ? route->Enter(Machine()) : Machine().EnterState<StoryExecutorState>();
+    if (route != _routes.end()) {
+        CloseMiniGamesExcept(route->Screen);
+        route->Enter(Machine());
+    } else {
+        CloseMiniGamesExcept(nullptr);
+        Machine().EnterState<StoryExecutorState>();
+    }
 }
 
 void SwitchState::CloseMiniGamesExcept(ScreenType kept) const {

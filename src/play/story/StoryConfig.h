@@ -16,6 +16,8 @@ class StoryConfig final : public Corvantis::Common::ScriptableConfig, public Cor
 public:
     using AddressMap = std::map<std::string, std::string>;
 
+    static constexpr const char* StoriesRemoteKey = "stories";
+
     StoryConfig(std::string current, AddressMap stories);
     static StoryConfig FromJson(const Engine::JsonReader& json);
 
@@ -24,7 +26,7 @@ public:
     /// The address of each story's text, by its id.
     const AddressMap& Stories() const { return _stories; }
 
-    std::string Key() const override { return "stories"; }
+    std::string Key() const override { return StoriesRemoteKey; }
     /// Adds to the built-in stories and replaces those of the same id.
     void Populate(std::string_view remoteData) override;
 

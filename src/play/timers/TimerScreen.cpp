@@ -6,9 +6,10 @@
 #include "play/notifications/INotificationService.h"
 #include "play/timers/ITimerService.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 std::string CountdownText(Base::TimeSpan remaining) {
