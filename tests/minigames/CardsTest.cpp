@@ -42,11 +42,12 @@ protected:
 
     static bool IsHire() { return GetParam() == "hire"; }
 
-    /// A source with the cards Anna, which is given, and Ben.
-    void PlayCards(std::string_view anna, std::string_view annaTags = "end", std::string_view more = "") {
+    /// A source whose first link is no card, with the cards Anna, which is given, and Ben.
+    void PlayCards(std::string_view anna, std::string_view annaTags = "end") {
         Launch(fmt::format(R"(
 :: Start [{0}]
 Pick one.
+[[Nobody->Done]]
 [[First->Anna]]
 [[Second->Ben]]
 
@@ -62,8 +63,8 @@ Ben:: Steady.
 :: Done
 All done.
 
-{4})",
-                           GetParam(), annaTags, anna, Fields, more));
+)",
+                           GetParam(), annaTags, anna, Fields));
     }
 
     void PlayAnna(std::string_view body, std::string_view links = Links) {

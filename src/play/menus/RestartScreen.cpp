@@ -8,7 +8,7 @@ namespace Game {
 
 using namespace Engine;
 
-// Until it closes, not only until it hides: a mini-game may open over the question and leave it on top again.
+// Until it closes, not only until it hides: a screen that opens over the question leaves it on top again.
 void RestartScreen::OnOpen() {
     ClosedDisposables.Add(_parts.DeclineButton.Clicked().Subscribe([this] { CloseSelf(); }));
     ClosedDisposables.Add(_parts.ConfirmButton.Clicked().Subscribe([this] { Forget(Confirm()); }));
