@@ -63,6 +63,7 @@ void GameLifetimeScope::Build() const {
     auto& scope = _parent.CreateChild([this](ContainerBuilder& builder) { Configure(builder); });
     _viewsConfig.ScreensParent.SetActive(true);
 
+    // Added last, because it starts the game as soon as it is injected, and every screen must be ready by then.
     _scene.Add<GameInitializer>();
     _scene.Inject(scope);
 }

@@ -52,6 +52,7 @@ Painter::Painter(SDL_Renderer& renderer, const SdlFonts& fonts, PictureTiming ti
 bool Painter::Paint(const DrawList& frame, const Viewport& viewport) {
     if (_shownIn == viewport && _shown == frame) return false;
 
+    _screenSize = viewport.CanvasSize() * viewport.PixelsPerUnit();
     const std::vector<Item> items = VisibleItems(frame, viewport);
     const Readiness readiness = PreparePictures(items);
     // The old frame for a moment longer is better than a new one with a hole in it.
@@ -86,7 +87,7 @@ Readiness Painter::PreparePictures(const std::vector<Item>& items) {
     std::vector<PictureRecipe> wanted;
     for (const Item& item : items)
         if (const auto* picture = std::get_if<PictureShape>(&item.Command->Shape))
-            for (const PictureLayer& layer : LayersOf(*picture, item.Place)) wanted.push_back(layer.Recipe);
+            for (const PictureLayer& layer : LayersOf(*picture, item.Place, _screenSize)) wanted.push_back(layer.Recipe);
     return _pictures.Prepare(std::move(wanted));
 }
 
@@ -108,7 +109,7 @@ void Painter::DrawAll(const std::vector<Item>& items) {
 }
 
 void Painter::Draw(const PictureShape& picture, const Item& item) {
-    for (const PictureLayer& layer : LayersOf(picture, item.Place)) {
+    for (const PictureLayer& layer : LayersOf(picture, item.Place, _screenSize)) {
         const auto* entry = _pictures.Nearest(layer.Recipe);
         if (!entry) continue;
 

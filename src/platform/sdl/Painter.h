@@ -47,6 +47,8 @@ private:
     FrameTextures<PanelRecipe> _panels;
     FrameTextures<TextRecipe> _texts;
 
+    /// The canvas, in pixels.
+    Vec2 _screenSize{0, 0};
     DrawList _shown;
     /// None when the target must be drawn again even for the same frame.
     std::optional<Viewport> _shownIn;

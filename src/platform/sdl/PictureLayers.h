@@ -17,6 +17,6 @@ struct PictureLayer {
 
 /// What to bake and draw for a picture, from back to front. Blur is only ever baked at a few fixed strengths, and one
 /// in between is a mix of its two neighbours, so a blur can be tweened at the cost of one more copy.
-std::vector<PictureLayer> LayersOf(const PictureShape& picture, const Placement& place);
+std::vector<PictureLayer> LayersOf(const PictureShape& picture, const Placement& place, Vec2 screenSize);
 
 } // namespace Engine

@@ -14,7 +14,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t SpareBytes = std::size_t{12} << 20;
+constexpr std::size_t SpareBytes = std::size_t{8} << 20;
 constexpr std::size_t MostEntries = 256;
 constexpr std::chrono::milliseconds PatiencePerFrame{8};
 constexpr float MostMagnification = 1.5f;

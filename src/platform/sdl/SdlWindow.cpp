@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -46,6 +50,13 @@ bool PrefersSoftware() {
     if (driver != "x11") return driver == "offscreen" || driver == "dummy";
     std::error_code ignored;
     return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidiactl", ignored);
+}
+
+/// Left to itself, glibc keeps a heap, with the room of its freed bitmaps, for each thread that bakes them.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 Pixels SizeThatFitsDisplay() {
@@ -99,7 +110,9 @@ struct SdlWindow::Display {
 };
 
 SdlWindow::SdlWindow(const std::string& title, const SdlFonts& fonts, SdlDevice& device)
-    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)) {}
+    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)) {
+    ShareOneHeap();
+}
 
 SdlWindow::~SdlWindow() = default;
 

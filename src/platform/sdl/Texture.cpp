@@ -28,6 +28,19 @@ std::array<Slice, 3> SlicesAlong(int length, int start, int stretchedLength) {
              {cap + 1, cap, start + stretchedLength - cap, cap}}};
 }
 
+/// Along one axis, drops the whole source pixels that would land outside the clip. The software renderer would scale
+/// all of a zoomed picture before it threw most of it away.
+void TrimToClip(int& from, int& fromLength, int& to, int& toLength, int clip, int clipLength) {
+    const double scale = static_cast<double>(toLength) / fromLength;
+    const int first = std::max(0, static_cast<int>(std::floor((clip - to) / scale)));
+    const int end = std::min(fromLength, static_cast<int>(std::ceil((clip + clipLength - to) / scale)));
+    const auto landing = [scale](int pixel) { return static_cast<int>(std::lround(pixel * scale)); };
+    from += first;
+    fromLength = end - first;
+    to += landing(first);
+    toLength = landing(end) - landing(first);
+}
+
 } // namespace
 
 SDL_Rect ToSdlRect(Pixels corner, Pixels size) {
@@ -61,11 +74,16 @@ Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
 
 void Texture::Draw(const Rect& part, const Placement& place, Color tint) const {
     const Pixels partSize = glm::clamp(Rounded(part.Size()), Pixels(1), _size);
-    const SDL_Rect from = ToSdlRect(glm::clamp(Rounded(part.Min), Pixels(0), _size - partSize), partSize);
+    SDL_Rect from = ToSdlRect(glm::clamp(Rounded(part.Min), Pixels(0), _size - partSize), partSize);
     Prepare(tint, SDL_ScaleModeLinear);
 
     if (place.IsUpright()) {
-        const SDL_Rect to = ToSdlRect(Rounded(place.Corner()), Rounded(place.Size));
+        SDL_Rect to = ToSdlRect(Rounded(place.Corner()), Rounded(place.Size));
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (SDL_RectEmpty(&to) || !SDL_HasIntersection(&to, &clip)) return;
+        TrimToClip(from.x, from.w, to.x, to.w, clip.x, clip.w);
+        TrimToClip(from.y, from.h, to.y, to.h, clip.y, clip.h);
         SDL_RenderCopy(_renderer, _texture.get(), &from, &to);
         return;
     }
