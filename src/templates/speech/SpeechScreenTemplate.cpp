@@ -6,9 +6,10 @@
 #include "templates/host/Composer.h"
 #include "templates/hud/WalletTemplate.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr float HeadingHeight = 72;
@@ -32,6 +33,7 @@ void AddHeading(Node& card, const Kit& kit) {
 
 SpeechScreen& BuildSpeechScreen(Node& parent, const Kit& kit) {
     auto& root = AddScreenNode(parent, "SpeechScreen").ClipChildren();
+    kit.AddPicture(root.AddChild("Chamber"), "parliament", ImageFit::Cover);
     kit.AddPicture(root.AddChild("Podium"), "podium", ImageFit::Cover);
     AddFootShade(root, 1000);
 
