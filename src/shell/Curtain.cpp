@@ -4,9 +4,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Motions.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Task<> Curtain::Show(bool animate, bool hasLoader) {
     Owner().SetActive(true);

@@ -3,9 +3,9 @@
 #include "engine/scene/Scene.h"
 #include "shell/SceneScope.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Node& GameFactory::SceneRoot() const {
     return _lifetimeScope.Resolve<Scene>().Root();

@@ -4,9 +4,10 @@
 #include "engine/ui/Panel.h"
 #include "templates/Kit.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 Panel& AddLoaderBar(Node& loader) {

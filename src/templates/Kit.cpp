@@ -7,9 +7,10 @@
 #include "engine/ui/Panel.h"
 #include "shell/screens/ScreenAnimation.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr Seconds ScreenMotionTime = 0.3s;

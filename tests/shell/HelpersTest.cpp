@@ -6,11 +6,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace Engine;
-
 namespace Game {
 namespace {
 
+using namespace Engine;
 using namespace StringExtensions;
 using testing::ElementsAre;
 

@@ -9,10 +9,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace Engine;
-
 namespace Game {
 namespace {
+
+using namespace Engine;
 
 struct ShellMotions : testing::Test, Testing::SceneHarness {
     Node& Subject = Root().AddChild("Subject");

@@ -9,11 +9,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace Engine;
-
 namespace Game {
 namespace {
 
+using namespace Engine;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;

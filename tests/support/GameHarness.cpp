@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-using namespace Engine;
-
 namespace Testing {
+
+using namespace Engine;
 
 GameHarness::GameHarness(GameOptions options)
     : _options(std::move(options)),

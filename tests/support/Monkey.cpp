@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-using namespace Engine;
-
 namespace Testing {
 namespace {
+
+using namespace Engine;
 
 /// These are nearly always there, and would keep the monkey from ever getting far into the story.
 double Appeal(const TapArea& control) {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Testing {
+
+using namespace Engine;
 
 void Playthrough::Play(std::string_view script) {
     int number = 0;

@@ -13,7 +13,15 @@ namespace Testing {
 
 Process::Process(const std::vector<std::string>& command, const std::string& display,
                  const std::filesystem::path& output) {
-    std::vector<std::string> words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "-u", "DISPLAY", "LANG=en"};
+    std::vector<std::string> words{"env",
+                                   "-u",
+                                   "WAYLAND_DISPLAY",
+                                   "-u",
+                                   "SDL_VIDEODRIVER",
+                                   "-u",
+                                   "DISPLAY",
+                                   "LANG=en",
+                                   "DBUS_SESSION_BUS_ADDRESS=disabled:"};
     if (!display.empty()) words.push_back("DISPLAY=" + display);
     words.insert(words.end(), command.begin(), command.end());
 

@@ -8,7 +8,7 @@
 
 namespace Testing {
 
-/// A child process that never outlives its owner.
+/// A child process that never outlives its owner, and is kept apart from the user's own desktop.
 class Process {
 public:
     /// `display` becomes its DISPLAY, unless empty. Its output and errors are appended to the file.

@@ -8,10 +8,10 @@
 #include <ranges>
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Testing {
 namespace {
+
+using namespace Engine;
 
 constexpr float FaintestVisible = 0.05f;
 

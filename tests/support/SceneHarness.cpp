@@ -5,10 +5,10 @@
 
 #include <fmt/format.h>
 
-using namespace Engine;
-
 namespace Testing {
 namespace {
+
+using namespace Engine;
 
 std::unique_ptr<SurfaceRenderer> Render(SceneRig& rig) {
     const Vec2 pixels = rig.Stage.CanvasSize() / 2.f;

@@ -106,7 +106,7 @@ TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
         return Has("analytics.jsonl") && Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
     });
 
-    EXPECT_EQ(game.Stop(SIGTERM), 0);
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
     EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
 }

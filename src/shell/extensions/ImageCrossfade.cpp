@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+namespace Game::ImageDOCrossfade {
+
 using namespace Engine;
 
-namespace Game::ImageDOCrossfade {
 namespace {
 
 Image& CreateTempChildImage(const Image& image, const Sprite& picture) {

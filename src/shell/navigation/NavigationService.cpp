@@ -7,9 +7,10 @@
 
 #include <algorithm>
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 std::string NameOf(ScreenType type) {

@@ -6,9 +6,9 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/screens/ScreenAnimation.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 void BaseClosableScreen::Close() {
     OnClose();

@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Task<> ScreenAnimation::AppearAsync(CancellationToken) {
     return CompletedTask();

@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Json DummySaveData::ToJson() const {
     return {{"agreement_signed", AgreementSigned}};

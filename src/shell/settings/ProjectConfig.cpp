@@ -2,9 +2,9 @@
 
 #include "engine/json/JsonReader.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 ProjectConfig ProjectConfig::FromJson(const JsonReader& json) {
     return ProjectConfig(json.Get<std::string>("review_node"));

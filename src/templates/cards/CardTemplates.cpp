@@ -9,9 +9,10 @@
 #include "templates/Kit.h"
 #include "templates/hud/WalletTemplate.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 /// The sheet of texts reaches up a fixed way and a share of the screen's height. The pictures have the rest.

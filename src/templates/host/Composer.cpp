@@ -4,9 +4,9 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 Composer AddComposer(Node& node, const PanelShape& card) {
     node.Add<VerticalLayout>();

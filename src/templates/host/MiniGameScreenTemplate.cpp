@@ -4,9 +4,9 @@
 #include "templates/Kit.h"
 #include "templates/hud/WalletTemplate.h"
 
-using namespace Engine;
-
 namespace Game {
+
+using namespace Engine;
 
 MiniGameScreen& BuildMiniGameScreen(Node& parent, const Kit& kit) {
     auto& root = AddScreenNode(parent, "MiniGameScreen").ClipChildren();

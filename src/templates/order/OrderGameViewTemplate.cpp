@@ -5,9 +5,10 @@
 #include "engine/ui/Typewriter.h"
 #include "templates/Kit.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr Vec2 PaperSize{850, 1190};

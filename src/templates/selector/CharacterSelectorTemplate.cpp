@@ -8,9 +8,10 @@
 #include "templates/Kit.h"
 #include "templates/hud/WalletTemplate.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr float TitleHeight = 110;

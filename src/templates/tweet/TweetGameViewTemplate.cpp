@@ -7,9 +7,10 @@
 #include "engine/ui/Typewriter.h"
 #include "templates/host/Composer.h"
 
+namespace Game {
+
 using namespace Engine;
 
-namespace Game {
 namespace {
 
 constexpr Vec2 PhoneSize{960, 1660};
