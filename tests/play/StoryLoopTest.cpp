@@ -145,6 +145,11 @@ TEST(StoryLoop, AChoiceRemovesFinishedTimersAndTheReviewIsAskedForAtItsPassage) 
     EXPECT_TRUE(game.Services().Resolve<StoryData>().ReviewRequested);
 }
 
+TEST(StoryLoop, APassagesOwnPricesAreChargedOnEveryVisitButNotAgainByARelaunch) {
+    StoryGame game(":: Start\n(price: \"money\", 10)(price: \"money\", 5)Toll.\n[[Again->Start]]");
+    game.Play("see Again\nsee 85\nrelaunch\nsee Again\nsee 85\ntap Again\nwait 3\nsee 70");
+}
+
 TEST(StoryLoop, ASaveWhosePassageIsGoneBeginsAnewWithItsWallet) {
     const Testing::ContentCopy content;
     content.SetStory(":: Start\n[[On->Old]][(price: \"money\", 25)]\n\n:: Old\nOld words.");

@@ -1,6 +1,8 @@
 #include "support/Monkey.h"
 
 #include "base/EnumText.h"
+#include "minigames/speech/SpeechNodeHepler.h"
+#include "play/story/StoryData.h"
 #include "play/wallet/WalletData.h"
 
 #include <fmt/format.h>
@@ -34,6 +36,7 @@ void Monkey::Play(int taps) {
 }
 
 void Monkey::Dawdle() {
+    if (Chance(0.05)) _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
     _game.Player().Pass(Seconds(Between(0, Chance(0.5) ? 0.4 : 3)));
 }
 
@@ -72,6 +75,18 @@ void Monkey::Relaunch() {
     if (std::filesystem::exists(_game.Device().DataFolder() / "save.json.corrupt")) {
         throw std::runtime_error("The save did not load.");
     }
+}
+
+// The menu and the restart nearly always answer, so they would hide a story that has come to a halt.
+bool Monkey::HasWayOn() const {
+    const auto& story = _game.Services().Resolve<Game::StoryData>();
+    if (!story.Story) return false;
+    const auto& passage = story.Story->Passages->At(story.CurrentSnapshot.PassageId);
+    if (Game::SpeechNodeHepler::AllDescendants<Corvantis::Story::Nodes::Link>(passage).empty()) return true;
+
+    return std::ranges::any_of(_game.Player().Tappables(), [](const TapArea* control) {
+        return dynamic_cast<const Button*>(control) && Appeal(*control) == 1;
+    });
 }
 
 void Monkey::CheckBalances() const {

@@ -12,7 +12,7 @@ class Monkey {
 public:
     Monkey(GameHarness& game, unsigned seed) : _game(game), _random(seed) {}
 
-    /// Throws on a negative balance, a save that does not load, or a minute in which nothing would take a tap.
+    /// Throws on a negative balance, a save that does not load, or a minute in which the game offers no way on.
     void Play(int taps);
 
 private:
@@ -20,6 +20,7 @@ private:
     void Act();
     void TapControl();
     void Relaunch();
+    bool HasWayOn() const;
     void CheckBalances() const;
 
     bool Chance(double probability);

@@ -58,6 +58,7 @@ Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
         ShowCharacter(*character);
     } else if (const auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
         if (!IsPrepaid(*command)) co_await _commands.Process(command);
+        RememberPayment(*command);
     }
 }
 
@@ -71,6 +72,12 @@ void StoryDrawState::ShowCharacter(const Commands::Character& command) {
     const auto side = Base::ParseEnum<CharacterSide>(TextOf(command.Side).value_or(""));
     Forget(_background.Blur());
     Forget(_character.ShowAsync(TextOf(command.CharacterId), side.value_or(CharacterSide::Left)));
+}
+
+// Quitting saves the wallet, and the next launch tells the passage from its top: that must not charge it again.
+void StoryDrawState::RememberPayment(const Nodes::Command& command) {
+    const auto prices = TopLevel<Commands::Price>(CurrentPassage(_engine));
+    if (!prices.empty() && prices.back().Id == command.Id) _storyData.PrepaidPassage = _engine.PassageId();
 }
 
 bool StoryDrawState::IsPrepaid(const Nodes::Command& command) const {

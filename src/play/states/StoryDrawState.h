@@ -26,6 +26,7 @@ private:
     Engine::Task<> ChangeBackground(std::optional<std::string> id, Engine::CancellationToken token);
     void ShowCharacter(const Corvantis::Story::Commands::Character& command);
 
+    void RememberPayment(const Corvantis::Story::Nodes::Command& command);
     bool IsPrepaid(const Corvantis::Story::Nodes::Command& command) const;
     std::optional<std::string> TextOf(const Corvantis::Story::ExpressionPtr& expression) const;
 

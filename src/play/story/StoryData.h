@@ -15,7 +15,7 @@ struct StoryData {
     /// Not saved: the review is asked for once in each run.
     bool ReviewRequested = false;
     std::string BackgroundId;
-    /// Where the last choice led, if it paid that passage's top-level prices in advance.
+    /// Where the last choice led, once that passage's top-level prices have been paid: in advance, or as it was told.
     std::optional<Corvantis::Story::PassageId> PrepaidPassage;
 };
 
