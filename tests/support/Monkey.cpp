@@ -12,11 +12,11 @@ namespace {
 
 using namespace Engine;
 
-/// These are nearly always there, and would keep the monkey from ever getting far into the story.
+/// Tapped as often as the rest, these would keep the monkey from ever getting far into the story.
 double Appeal(const TapArea& control) {
     const auto& name = control.Owner().Name();
-    if (name == "restart") return 0.03;
-    return name == "menu" ? 0.08 : 1;
+    if (name == "restart" || name == "menu") return 0.03;
+    return name == "confirm" || name == "map" ? 0.15 : 1;
 }
 
 } // namespace
@@ -36,7 +36,7 @@ void Monkey::Play(int taps) {
 }
 
 void Monkey::Dawdle() {
-    if (Chance(0.05)) _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
+    if (Chance(0.3)) _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
     _game.Player().Pass(Seconds(Between(0, Chance(0.5) ? 0.4 : 3)));
 }
 
