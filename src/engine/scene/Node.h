@@ -125,8 +125,6 @@ public:
     Vec2 LocalToWorld(Vec2 point) const { return ToWorld().Apply(point); }
     Vec2 WorldToLocal(Vec2 point) const { return ToWorld().Inverse().Apply(point); }
     Rect WorldBounds() const { return ToWorld().Bounds(LocalRect()); }
-    /// The node's rectangle in the space of any other.
-    Rect BoundsIn(const Node& other) const { return (other.ToWorld().Inverse() * ToWorld()).Bounds(LocalRect()); }
     /// The part of the canvas that the ancestors' clipping leaves to the node.
     Rect WorldClip() const;
 

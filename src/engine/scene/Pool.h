@@ -41,8 +41,6 @@ public:
         for (auto* item : std::exchange(items, {})) Release(*item);
     }
 
-    std::size_t SpareCount() const { return _spare.size(); }
-
 private:
     T& TakeSpare() {
         T& item = *_spare.back();

@@ -12,7 +12,6 @@ namespace Engine {
 class Graphic : public Component {
 public:
     const Color& Tint() const { return _tint; }
-    void SetTint(const Color& tint) { _tint = tint; }
 
     float Alpha() const { return _tint.A; }
     void SetAlpha(float alpha) { _tint.A = alpha; }

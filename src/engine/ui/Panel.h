@@ -12,8 +12,6 @@ public:
     explicit Panel(const Color& fill, float cornerRadius = 0)
         : Panel(PanelShape{.Fill = fill, .CornerRadius = cornerRadius}) {}
 
-    const PanelShape& Shape() const { return _shape; }
-    void SetShape(const PanelShape& shape) { _shape = shape; }
 
 private:
     void OnDraw(const Brush& brush) const override;

@@ -17,7 +17,6 @@ public:
     Observable<> Clicked() const { return _clicked; }
 
     /// One that is not interactable reports nothing, but still blocks the pointer.
-    bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     /// Interactable, and so are the groups that it is in.

@@ -28,7 +28,6 @@ SurfaceRenderer::~SurfaceRenderer() = default;
 void SurfaceRenderer::Present(const DrawList& frame) {
     if (frame == _frame) return;
     _frame = frame;
-    ++_framesDrawn;
 }
 
 Color SurfaceRenderer::ColorAt(Vec2 point) {

@@ -19,9 +19,6 @@ public:
     Vec2 CanvasSize() const override { return _viewport.CanvasSize(); }
     void Present(const DrawList& frame) override;
 
-    /// How many of the frames presented differed from the one before.
-    int FramesDrawn() const { return _framesDrawn; }
-
     /// The colour of the last frame at a point in canvas units.
     Color ColorAt(Vec2 point);
 
@@ -38,7 +35,6 @@ private:
     int _height;
     Viewport _viewport;
     DrawList _frame;
-    int _framesDrawn = 0;
     std::unique_ptr<Target> _target;
 };
 
