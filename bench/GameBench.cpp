@@ -128,7 +128,10 @@ void FullStory(benchmark::State& state) {
     std::ranges::sort(ownWork);
     state.counters["own_work_median_ms"] = ownWork[ownWork.size() / 2];
     state.counters["own_work_99th_ms"] = ownWork[ownWork.size() * 99 / 100];
-    state.counters["longest_frame_ms"] = std::ranges::max(frames);
+    // The first second loads the fonts and builds the game scene, behind the curtain.
+    const auto afterStartUp = frames.begin() + 60;
+    state.counters["longest_start_up_frame_ms"] = *std::max_element(frames.begin(), afterStartUp);
+    state.counters["longest_frame_ms"] = *std::max_element(afterStartUp, frames.end());
     state.counters["peak_resident_mb"] = Megabytes("VmHWM:");
 }
 
