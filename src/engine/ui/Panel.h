@@ -12,7 +12,6 @@ public:
     explicit Panel(const Color& fill, float cornerRadius = 0)
         : Panel(PanelShape{.Fill = fill, .CornerRadius = cornerRadius}) {}
 
-
 private:
     void OnDraw(const Brush& brush) const override;
 

@@ -87,7 +87,8 @@ Readiness Painter::PreparePictures(const std::vector<Item>& items) {
     std::vector<PictureRecipe> wanted;
     for (const Item& item : items)
         if (const auto* picture = std::get_if<PictureShape>(&item.Command->Shape))
-            for (const PictureLayer& layer : LayersOf(*picture, item.Place, _screenSize)) wanted.push_back(layer.Recipe);
+            for (const PictureLayer& layer : LayersOf(*picture, item.Place, _screenSize))
+                wanted.push_back(layer.Recipe);
     return _pictures.Prepare(std::move(wanted));
 }
 

@@ -17,7 +17,8 @@ constexpr float LongestSide = 4000;
 // A large picture that is zoomed into is magnified past this, rather than baked at a size that is mostly off screen.
 constexpr float MostScreenfuls = 3.3f;
 
-PictureLayer LayerAt(int blurLevel, float opacity, const PictureShape& picture, const Placement& place, Vec2 screenSize) {
+PictureLayer LayerAt(int blurLevel, float opacity, const PictureShape& picture, const Placement& place,
+                     Vec2 screenSize) {
     const Rect source = Transform::From({0, 1}, 0, {1, -1}).Bounds(picture.Source);
     const float deviation = BlurLevels.at(blurLevel) * DeviationPerBlur * place.PixelsPerUnit.x;
     const float radius = picture.CornerRadius * place.PixelsPerUnit.x;
