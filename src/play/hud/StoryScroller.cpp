@@ -4,7 +4,15 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Typewriter.h"
 
+#include <algorithm>
+
 namespace Game {
+namespace {
+
+/// How far down the viewport the typing gets before the text moves up.
+constexpr float TypingDepth = 0.7f;
+
+} // namespace
 
 void StoryScroller::OnUpdate(Engine::Seconds) {
     auto& content = _parts.Scroll.Content();
@@ -13,12 +21,18 @@ void StoryScroller::OnUpdate(Engine::Seconds) {
     const bool wasTyping = std::exchange(_wasTyping, _parts.Typing.IsWriting());
 
     if (_parts.Typing.IsWriting()) {
-        const float typed =
-            static_cast<float>(_parts.Typing.CurrentIndex()) / static_cast<float>(_parts.Typing.Length());
-        _parts.Scroll.SetNormalizedPosition({0, 1 - typed});
+        FollowTyping(height);
     } else if (resized || wasTyping) {
         content.AnchoredPosition.y = 0;
     }
+}
+
+void StoryScroller::FollowTyping(float contentHeight) const {
+    const float viewport = _parts.Scroll.ViewportBounds().Height();
+    if (contentHeight <= viewport) return;
+    const float typed = static_cast<float>(_parts.Typing.CurrentIndex()) / static_cast<float>(_parts.Typing.Length());
+    const float scrolled = typed * contentHeight - TypingDepth * viewport;
+    _parts.Scroll.SetNormalizedPosition({0, 1 - std::clamp(scrolled / (contentHeight - viewport), 0.f, 1.f)});
 }
 
 } // namespace Game

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnUpdate(Engine::Seconds deltaTime) override;
+    void FollowTyping(float contentHeight) const;
 
     Parts _parts;
     bool _wasTyping = false;

@@ -74,7 +74,10 @@ TimerScreen& BuildTimerScreen(Node& parent, const Kit& kit) {
     auto& screen = AddScreenNode(parent, "Timer");
     const auto [column, animation] = AddDialog(screen);
     AddHeading(column, kit, "icon_hourglass", "timer", Theme::Teal);
-    auto& remaining = column.AddChild("Remaining").Add<Text>(Theme::Display, Theme::Ink);
+    // The serif's figures are of uneven height, which suits prose and not a clock.
+    TextStyle figures = Theme::Display;
+    figures.Face.Family = FontFamily::Sans;
+    auto& remaining = column.AddChild("Remaining").Add<Text>(figures, Theme::Ink);
     auto& back = kit.AddButton(column.AddChild("back"), "back_to_story", Theme::Secondary);
     return screen.Add<TimerScreen>(ScreenParts{&animation, &back}, remaining);
 }
