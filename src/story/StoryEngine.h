@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/ConcurrentSignal.h"
 #include "base/Logger.h"
-#include "base/Signal.h"
 #include "story/Evaluation.h"
 #include "story/Nodes.h"
 #include "story/StorySnapshot.h"
@@ -13,7 +13,7 @@ namespace Corvantis::Story {
 ///
 /// A set takes effect when its passage is left. Until then expressions do not see it, but the Variable... reads do.
 /// An operation that is given a snapshot works on that one instead of the engine's own.
-/// Faults of the story are logged, never thrown. Main thread only.
+/// Faults of the story are logged, never thrown. Main thread only, but for subscribing to its events.
 class StoryEngine final {
 public:
     static inline const Abstraction::PassageId StartPassageId{"Start"};
@@ -21,10 +21,10 @@ public:
     static constexpr std::string_view OriginalLocale = "original";
 
     /// A set was produced or committed, in any snapshot; or the variable was loaded or reset.
-    Base::Signal<Values::Variable> VariableUpdated;
-    Base::Signal<Abstraction::PassageId> NextPassage;
+    Base::ConcurrentSignal<Values::Variable> VariableUpdated;
+    Base::ConcurrentSignal<Abstraction::PassageId> NextPassage;
     /// A node was produced, or was dropped by RevertChoice.
-    Base::Signal<NodePtr> NextNode;
+    Base::ConcurrentSignal<NodePtr> NextNode;
 
     /// Begins at the top of the start passage.
     StoryEngine(Base::Logger<StoryEngine> logger, StoryPtr story);

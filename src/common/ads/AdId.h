@@ -9,7 +9,7 @@
 namespace Corvantis::Common {
 
 /// The key of an advertising slot.
-struct AdId {
+struct AdId final {
     std::string Value;
 
     bool operator==(const AdId&) const = default;

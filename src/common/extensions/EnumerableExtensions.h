@@ -85,4 +85,8 @@ RandomSequence<Range> RandomElements(const Range& ts, Engine::IRandom& random, i
     return {ts, random, count, allowDuplicates};
 }
 
+/// The sequence reads the range as it goes, so it cannot be given one that dies first.
+template <std::ranges::forward_range Range>
+void RandomElements(const Range&& ts, Engine::IRandom& random, int count, bool allowDuplicates) = delete;
+
 } // namespace Corvantis::Common::EnumerableExtensions

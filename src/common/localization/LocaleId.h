@@ -6,7 +6,7 @@
 
 namespace Corvantis::Common {
 
-struct LocaleId {
+struct LocaleId final {
     std::string Code;
 
     static LocaleId Default() { return {"en"}; }

@@ -79,8 +79,8 @@ private:
 };
 
 /// The signal must be alive whenever the result is subscribed to.
-template <class T>
-Observable<T> Observe(const Base::Signal<T>& signal) {
+template <class T, template <class...> class Signal>
+Observable<T> Observe(const Signal<T>& signal) {
     return Observable<T>([&signal](Observable<T>::Observer observer) { return signal.Subscribe(std::move(observer)); });
 }
 

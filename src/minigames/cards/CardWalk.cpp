@@ -38,9 +38,12 @@ std::vector<Values::Variable> LocalsSet(const StoryEngine& engine) {
 }
 
 Values::Variable TakeField(std::vector<Values::Variable>& fields, std::string_view name, const PassageId& card) {
-    Values::Variable field{std::string(name)};
-    if (std::erase(fields, field) == 0)
+    // Only the first set names the field: a repeated one is shown with the card's other data.
+    const auto found = std::ranges::find(fields, Values::Variable{std::string(name)});
+    if (found == fields.end())
         throw Base::InvalidOperation(fmt::format("Card '{}' does not set {}.", card.Value, name));
+    auto field = *found;
+    fields.erase(found);
     return field;
 }
 

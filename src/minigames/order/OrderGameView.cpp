@@ -92,7 +92,7 @@ Task<> OrderGameView::SelectAsync(std::optional<Link> link, bool approve) {
         }
         throw;
     }
-    _choiceCommand.Execute(*std::move(link));
+    if (!token.IsCancellationRequested()) _choiceCommand.Execute(*std::move(link));
 }
 
 Task<> OrderGameView::StampAsync(Sprite seal, CancellationToken token) {
