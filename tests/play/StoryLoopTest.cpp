@@ -6,6 +6,7 @@
 #include "play/states/RestartState.h"
 #include "play/story/StoryData.h"
 #include "play/timers/ITimerService.h"
+#include "play/wallet/WalletService.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
@@ -148,6 +149,13 @@ TEST(StoryLoop, AChoiceRemovesFinishedTimersAndTheReviewIsAskedForAtItsPassage) 
 TEST(StoryLoop, APassagesOwnPricesAreChargedOnEveryVisitButNotAgainByARelaunch) {
     StoryGame game(":: Start\n(price: \"money\", 10)(price: \"money\", 5)Toll.\n[[Again->Start]]");
     game.Play("see Again\nsee 85\nrelaunch\nsee Again\nsee 85\ntap Again\nwait 3\nsee 70");
+}
+
+TEST(StoryLoop, APriceThatWasRefusedIsAskedForAgainByARelaunch) {
+    StoryGame game(":: Start\n(price: \"money\", 150)Toll.\n[[Again->Start]]");
+    game.Play("see Again\nsee 100");
+    game.Services().Resolve<WalletService>().Add(Currency::Money, 100);
+    game.Play("relaunch\nsee Again\nsee 50");
 }
 
 TEST(StoryLoop, ASaveWhosePassageIsGoneBeginsAnewWithItsWallet) {

@@ -34,6 +34,7 @@ Task<> StoryDrawState::DrawAsync(CancellationToken token) {
         co_await _background.ChangeTo(_storyData.BackgroundId, false, token);
     }
     co_await _section.Clear(token);
+    _refusedPrice = false;
     while (const auto node = _engine.MoveNext()) {
         co_await Draw(node, token);
         token.ThrowIfCancellationRequested();
@@ -57,8 +58,9 @@ Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
     } else if (const auto* character = As<Commands::Character>(node)) {
         ShowCharacter(*character);
     } else if (const auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
-        if (!IsPrepaid(*command)) co_await _commands.Process(command);
-        RememberPayment(*command);
+        if (IsPrepaid(*command)) co_return;
+        const bool done = co_await _commands.Process(command);
+        RememberPayment(*command, done);
     }
 }
 
@@ -75,9 +77,13 @@ void StoryDrawState::ShowCharacter(const Commands::Character& command) {
 }
 
 // Quitting saves the wallet, and the next launch tells the passage from its top: that must not charge it again.
-void StoryDrawState::RememberPayment(const Nodes::Command& command) {
-    const auto prices = TopLevel<Commands::Price>(CurrentPassage(_engine));
-    if (!prices.empty() && prices.back().Id == command.Id) _storyData.PrepaidPassage = _engine.PassageId();
+// A price that was refused was not charged, so the next launch asks for it once more.
+void StoryDrawState::RememberPayment(const Nodes::Command& command, bool paid) {
+    const auto& passage = CurrentPassage(_engine);
+    if (!As<Commands::Price>(command) || !IsTopLevel(passage.Body, command)) return;
+    _refusedPrice = _refusedPrice || !paid;
+    if (!_refusedPrice && TopLevel<Commands::Price>(passage).back().Id == command.Id)
+        _storyData.PrepaidPassage = _engine.PassageId();
 }
 
 bool StoryDrawState::IsPrepaid(const Nodes::Command& command) const {
