@@ -20,22 +20,16 @@ function(corvantis_layer folder)
     target_precompile_headers(${name} PRIVATE ${CORVANTIS_COMMON_HEADERS})
 endfunction()
 
-add_custom_target(threaded_tests)
-
-# corvantis_tests(<folder> [THREADS] LINK <library>...)
-# A test program of everything in the folder. THREADS marks one that is worth running under the thread sanitizer.
+# corvantis_tests(<folder> LINK <library>...)
+# A test program of everything in the folder.
 function(corvantis_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "THREADS" "" "LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINK")
     string(REPLACE "/" "_" name ${folder}_tests)
     corvantis_glob_sources(sources ${folder})
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_main ${ARG_LINK})
     target_precompile_headers(${name} PRIVATE ${CORVANTIS_COMMON_HEADERS} <gmock/gmock.h>)
-    if(ARG_THREADS)
-        add_dependencies(threaded_tests ${name})
-        set(properties PROPERTIES LABELS threads)
-    endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 add_custom_target(fuzzers)

@@ -7,16 +7,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-// The server's library comes prebuilt, so the thread sanitizer sees the memory that it touches through the C library
-// but none of the atomics and static guards that order those accesses. Its calls are left unchecked; ours are not.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcpp-httplib.so\n";
-}
-#endif
-#endif
-
 namespace Testing {
 
 struct LoopbackServer::State {
