@@ -40,12 +40,16 @@ struct StartUp : testing::Test {
 };
 
 TEST_F(StartUp, RetrySucceedsOnceTheStoryCanBeFetched) {
-    Content.SetStoryAddress(Server.Url("/story"));
+    // A server that has come and gone leaves a port on which the connection is refused.
+    const int port = LoopbackServer().Port();
+    const auto address = fmt::format("http://127.0.0.1:{}/story", port);
+    Content.SetStoryAddress(address);
     GameHarness game(Options("es"));
     game.WaitFor("No se pudo iniciar");
-    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(Server.Url("/story"))));
+    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(address)));
 
-    Server.Serve("/story", std::string(Story));
+    LoopbackServer server(port);
+    server.Serve("/story", std::string(Story));
     game.Player().Click("retry");
     game.Player().Click("agree");
     game.WaitFor("First words.");

@@ -48,10 +48,11 @@ struct LoopbackServer::State {
     std::jthread Listener;
 };
 
-LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(int port) : _state(std::make_unique<State>()) {
     auto& state = *_state;
     state.Server.Get(".*", [&state](const auto& request, auto& response) { state.Answer(request, response); });
-    state.Port = state.Server.bind_to_any_port("127.0.0.1");
+    state.Port = port == 0 ? state.Server.bind_to_any_port("127.0.0.1")
+                           : (state.Server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (state.Port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
     state.Listener = std::jthread([&state] { state.Server.listen_after_bind(); });
     while (!state.Server.is_running()) std::this_thread::yield();
@@ -76,8 +77,12 @@ void LoopbackServer::Stall(const std::string& path) {
     _state->Set(path, {.Stalls = true});
 }
 
+int LoopbackServer::Port() const {
+    return _state->Port;
+}
+
 std::string LoopbackServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_state->Port) + path;
+    return "http://127.0.0.1:" + std::to_string(Port()) + path;
 }
 
 int LoopbackServer::RequestCount() const {

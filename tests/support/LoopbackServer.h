@@ -8,7 +8,8 @@ namespace Testing {
 /// A real web server on a free port of the loopback interface. A path that has not been set up answers 404.
 class LoopbackServer {
 public:
-    LoopbackServer();
+    /// On the given port, or on any free one.
+    explicit LoopbackServer(int port = 0);
     ~LoopbackServer();
 
     void Serve(const std::string& path, std::string body);
@@ -16,6 +17,7 @@ public:
     /// Takes the request, and stays silent until the path is set up anew or the server ends.
     void Stall(const std::string& path);
 
+    int Port() const;
     std::string Url(const std::string& path) const;
     int RequestCount() const;
 

@@ -5,6 +5,7 @@
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/TestLog.h"
 
 #include <gmock/gmock.h>
 #include <poll.h>
@@ -55,9 +56,11 @@ protected:
     }
 
     /// Clicks where the terms' button and the choice will be, over and over.
-    void ClickUntil(const std::function<bool()>& condition) const {
+    void ClickUntil(const std::function<bool()>& condition) const { ClickUntil(_clicks, condition); }
+
+    void ClickUntil(const std::vector<Vec2>& points, const std::function<bool()>& condition) const {
         WaitUntil([&] {
-            for (const Vec2 point : _clicks) {
+            for (const Vec2 point : points) {
                 const Vec2 pixel = WindowCorner + Viewport(WindowSize).ToWindow().Apply(point);
                 Process({"xdotool", "mousemove", fmt::format("{:.0f}", pixel.x), fmt::format("{:.0f}", pixel.y),
                          "click", "1"},
@@ -69,6 +72,7 @@ protected:
     }
 
     bool Has(const std::string& file) const { return std::filesystem::exists(Data.Path() / file); }
+    bool Logged(std::string_view text) const { return Has("log") && Data.Read("log").find(text) != std::string::npos; }
 
     /// What the next start shows.
     int SavedLaps() const {
@@ -78,19 +82,19 @@ protected:
         return laps ? std::stoi(laps->Content().substr(laps->Content().find("Lap ") + 4)) : 0;
     }
 
-    ContentCopy Content;
-    TempFolder Data;
-
-private:
-    static constexpr Vec2 WindowSize{405, 720};
-    static constexpr Vec2 WindowCorner = (Vec2(801, 800) - WindowSize) / 2.f;
-
     static void WaitUntil(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         for (; !condition(); std::this_thread::sleep_for(20ms)) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain.");
         }
     }
+
+    ContentCopy Content;
+    TempFolder Data;
+
+private:
+    static constexpr Vec2 WindowSize{405, 720};
+    static constexpr Vec2 WindowCorner = (Vec2(801, 800) - WindowSize) / 2.f;
 
     LoopbackServer _server;
     Process _display{{"sh", "-c", "exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 801x800x24 2>/dev/null"},
@@ -109,6 +113,29 @@ TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
     EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
     EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
+}
+
+TEST_F(RealWindow, RetryStartsTheGameOnceTheStoryServerIsUp) {
+    // A server that has come and gone leaves a port on which the connection is refused.
+    const int port = LoopbackServer().Port();
+    Content.SetStoryAddress(fmt::format("http://127.0.0.1:{}/story.txt", port));
+    const Vec2 retry = [&] {
+        const TempFolder data;
+        GameHarness rehearsal({.Content = Content.Path(), .Data = data.Path()});
+        const auto& player = rehearsal.Player();
+        player.WaitUntil([&] { return player.FindTappable("retry"); });
+        player.Pass(2s);
+        TestLog::TakeErrors();
+        return player.FindTappable("retry")->Owner().WorldBounds().Center();
+    }();
+
+    auto game = Launch();
+    WaitUntil([&] { return Logged("LoadAsync failed"); });
+    LoopbackServer server(port);
+    server.Serve("/story.txt", std::string(Story));
+    ClickUntil({retry}, [&] { return Logged("Game started in"); });
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
 }
 
 TEST_F(RealWindow, WithoutADisplayTheGameSaysSoAndFails) {
