@@ -168,7 +168,8 @@ TEST_P(Layout, EveryTextFitsAndEveryControlIsLargeEnough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedContent, Layout,
-                         testing::Values(Display{"es", 540, 960}, Display{"es", 768, 1024}, Display{"en", 540, 1200}));
+                         testing::Values(Display{"en", 540, 960}, Display{"en", 540, 1200}, Display{"en", 768, 1024},
+                                         Display{"es", 540, 960}, Display{"es", 540, 1200}, Display{"es", 768, 1024}));
 
 using RandomPlay = testing::TestWithParam<unsigned>;
 
