@@ -26,7 +26,10 @@ public:
     Subscription Subscribe(Handler handler) const {
         auto slot = std::make_shared<Slot>(std::move(handler));
         _state->Change([&slot](SlotList& slots) { slots.push_back(slot); });
-        return Subscription([weakState = std::weak_ptr(_state), slot = std::move(slot)] {
+        // The handler lives in the lists alone, so that it dies with the signal.
+        return Subscription([weakState = std::weak_ptr(_state), weakSlot = std::weak_ptr(slot)] {
+            const auto slot = weakSlot.lock();
+            if (!slot) return;
             slot->Subscribed = false;
             if (const auto state = weakState.lock())
                 state->Change([&slot](SlotList& slots) { std::erase(slots, slot); });

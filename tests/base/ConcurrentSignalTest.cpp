@@ -33,6 +33,16 @@ TEST(ConcurrentSignal, HandlersMayChangeTheListWhileItEmits) {
     EXPECT_THAT(calls, ElementsAre("first 1", "last 1", "first 2", "last 2", "late"));
 }
 
+TEST(ConcurrentSignal, AHandlerDiesWithTheSignalThoughItsSubscriptionLivesOn) {
+    auto signal = std::make_unique<ConcurrentSignal<int>>();
+    const auto captured = std::make_shared<int>();
+    auto subscription = signal->Subscribe([captured](int) {});
+    signal.reset();
+
+    EXPECT_EQ(captured.use_count(), 1);
+    subscription.Release();
+}
+
 TEST(ConcurrentSignal, OtherThreadsSubscribeAndUnsubscribeWhileItEmits) {
     ConcurrentSignal<int> signal;
     std::atomic<int> received = 0;
