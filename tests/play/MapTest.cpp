@@ -1,3 +1,5 @@
+#include "play/map/Map.h"
+
 #include "engine/ui/ScrollView.h"
 #include "play/map/MapData.h"
 #include "play/map/MapObject.h"
@@ -5,6 +7,7 @@
 #include "play/timers/ITimerService.h"
 #include "play/timers/TimerScreen.h"
 #include "shell/navigation/INavigationService.h"
+#include "support/SceneHarness.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
@@ -112,6 +115,34 @@ TEST_F(Maps, AMapThatScrollsCentresOnEachPlaceAndCannotBePulledFarPastItsEdge) {
     Play("wait 3");
     Player().Swipe({50, 900}, {5000, 900}, 1s);
     EXPECT_NEAR(Top()->FindInChildren<ScrollView>()->Content().WorldBounds().Min.x, 40, 20.5);
+}
+
+// A map that is narrower or shorter than its view on one axis.
+struct ASmallMap : testing::Test, Testing::SceneHarness {
+    Vec2 CornerAfterCentringOn(Vec2 placeFromUpperLeft) {
+        auto& place =
+            Content.AddChild("place").Pin(Anchor::TopLeft, {10, 10}, {placeFromUpperLeft.x, -placeFromUpperLeft.y});
+        place.Pivot = Anchor::Center;
+        Await(Map.CenterOn(place));
+        return Content.WorldBounds().Min;
+    }
+
+    Node& View = Root().AddChild("map").Stretch();
+    Node& Content = View.AddChild("Content").Center({2400, 1000});
+    Game::Map& Map = View.Add<Game::Map>(Game::Map::Parts{Content});
+};
+
+TEST_F(ASmallMap, RestsOnTheLowerEdgeOfItsViewWhereverItCentres) {
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{300, 100}, {0, 0}},
+        {{1200, 500}, {-660, 0}},
+        {{2300, 900}, {-1320, 0}},
+    };
+    for (const auto& [place, corner] : cases) {
+        const auto reached = CornerAfterCentringOn(place);
+        EXPECT_NEAR(reached.x, corner.x, 0.5) << place.x;
+        EXPECT_NEAR(reached.y, corner.y, 0.5) << place.y;
+    }
 }
 
 struct TimerScreens : OverTheStory {

@@ -8,8 +8,6 @@
 #include "play/map/ClampElasticScrollRect.h"
 #include "play/map/MapObject.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
 
 namespace Game {
@@ -21,6 +19,16 @@ namespace {
 constexpr std::string_view Reveal = "reveal";
 constexpr char OwnAnimationMark = '@';
 constexpr Seconds MoveTime = 1s;
+
+// Below the lowest gives the lowest, also where the content is smaller than the view and the lowest lies above the
+// highest.
+Vec2 ClampByAxis(Vec2 value, Vec2 lowest, Vec2 highest) {
+    const auto clamp = [](float wanted, float low, float high) {
+        if (wanted < low) return low;
+        return wanted > high ? high : wanted;
+    };
+    return {clamp(value.x, lowest.x, highest.x), clamp(value.y, lowest.y, highest.y)};
+}
 
 } // namespace
 
@@ -74,7 +82,7 @@ Task<> Map::CenterOn(const Node& target) {
     const Vec2 halfView = Owner().Size() / content.Scale / 2.f;
     const Rect whole = content.LocalRect();
     const Vec2 wanted = content.WorldToLocal(target.WorldPosition());
-    const Vec2 allowed = glm::min(glm::max(wanted, whole.Min + halfView), whole.Max - halfView);
+    const Vec2 allowed = ClampByAxis(wanted, whole.Min + halfView, whole.Max - halfView);
 
     const Vec2 position = content.LocalPosition() - Owner().WorldToLocal(content.LocalToWorld(allowed));
     return MoveContent(MoveTo(content, position, MoveTime));
