@@ -150,7 +150,7 @@ TEST_P(Cards, KeepTheTemplatesPictureForOneThatIsMissing) {
     EXPECT_TRUE(App().Shows("Quick."));
 }
 
-TEST_P(Cards, LeaveTheHudWorkingWhenTheStoryIsFaulty) {
+TEST_P(Cards, LeaveOnlyTheHudWorkingWhenTheStoryIsFaulty) {
     const struct {
         std::string Anna;
         std::string_view Tags;
@@ -166,7 +166,7 @@ TEST_P(Cards, LeaveTheHudWorkingWhenTheStoryIsFaulty) {
         Tap("First");
         Player().Pass(1s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
-        EXPECT_TRUE(Offers("restart")) << error;
+        ExpectOnlyTheRestartAndTheMenu();
     }
 }
 
@@ -192,7 +192,7 @@ Anna:: Quick.
 
     EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(IsHire() ? "Hire preview link for 'Anna' is unavailable."
                                                                    : "Info card 'List' is not in source info card.")));
-    EXPECT_TRUE(Offers("restart"));
+    ExpectOnlyTheRestartAndTheMenu();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Cards, testing::Values("hire", "info"), [](const auto& kind) { return kind.param; });

@@ -20,6 +20,18 @@ protected:
 
     bool Offers(std::string_view labelOrName) const { return Player().FindTappable(labelOrName) != nullptr; }
 
+    /// The names of the controls that would take a tap now.
+    std::vector<std::string> Tappables() const {
+        std::vector<std::string> names;
+        for (const auto* control : Player().Tappables()) names.push_back(control->Owner().Name());
+        return names;
+    }
+
+    /// What a game that has come to a halt must leave: nothing that takes a tap and does nothing.
+    void ExpectOnlyTheRestartAndTheMenu() const {
+        EXPECT_THAT(Tappables(), testing::UnorderedElementsAre("restart", "menu"));
+    }
+
     Engine::Node& WaitForControl(std::string_view labelOrName) const {
         Player().WaitUntil([&] { return Offers(labelOrName); }, labelOrName);
         return Player().FindTappable(labelOrName)->Owner();

@@ -157,19 +157,22 @@ Friends, thank you.
     EXPECT_FALSE(App().Find<SpeechScreen>().IsOpen());
 }
 
-TEST_F(MiniGamePlay, APassageThatCannotBeDrawnLeavesThePlayerWithTheRestart) {
+TEST_F(MiniGamePlay, AMiniGameThatCannotBePlayedLeavesOnlyTheRestartAndTheMenuToTap) {
     const std::pair<std::string, std::string> faults[]{
         {"[order]\n(set: _title to \"T\")\n[[yes->After]]\n[[no->After]]", "exactly one _footer field."},
         {"[order]\n(set: _title to \"T\")(set: _footer to \"F\")\n[[yes->After]]", "exactly one no link."},
         {"[speech]\nFriends", "Speech passage 'Broken' has no active choices."},
         {"[tweet]\nDraft", "Tweet passage 'Broken' requires at least one choice link."},
-        {"[tweet end]\n[[a->After]]\n[[b->After]]", "Tweet outcome 'Broken' requires one continuation link."}};
+        {"[tweet end]\n[[a->After]]\n[[b->After]]", "Tweet outcome 'Broken' requires one continuation link."},
+        {"[character-selector]\n[[male->Men]]\n\n:: Men\n[[back->Broken]]\n[[amir->After]]",
+         "Character selector 'Broken' has no 'female' link."}};
     for (const auto& [passage, error] : faults) {
         SCOPED_TRACE(passage);
         Launch(":: Start\nOnce upon a time\n[[Begin->Broken]]\n\n:: Broken " + passage);
         Press("Begin");
         Player().Pass(2s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
+        ExpectOnlyTheRestartAndTheMenu();
         Player().Click("restart");
         Player().Click("confirm");
         WaitForControl("Begin");

@@ -41,8 +41,8 @@ class CardChoiceState final : public MiniGameState {
 public:
     CardChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine,
                     const Kind::Screen& screen, INavigationService& navigation, ChoiceRunner& choices,
-                    StoryProgress& progress)
-        : MiniGameState(machine, navigation, screen),
+                    StoryProgress& progress, const HudScreen& hud)
+        : MiniGameState(machine, navigation, screen, hud),
           _storyEngine(storyEngine),
           _cardScreen(screen),
           _choices(choices),

@@ -10,8 +10,9 @@ namespace Game {
 using namespace Engine;
 
 MiniGameChoiceState::MiniGameChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
-                                         INavigationService& navigation, const BaseClosableScreen& screen)
-    : MiniGameState(machine, navigation, screen), _choices(choices), _progress(progress) {}
+                                         INavigationService& navigation, const BaseClosableScreen& screen,
+                                         const HudScreen& hud)
+    : MiniGameState(machine, navigation, screen, hud), _choices(choices), _progress(progress) {}
 
 bool MiniGameChoiceState::HasPrice(const Link& link) const {
     return HasTopLevelPrice(link.Hook);

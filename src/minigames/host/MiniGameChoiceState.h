@@ -14,7 +14,7 @@ protected:
     using Link = Corvantis::Story::Nodes::Link;
 
     MiniGameChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
-                        INavigationService& navigation, const BaseClosableScreen& screen);
+                        INavigationService& navigation, const BaseClosableScreen& screen, const HudScreen& hud);
 
     virtual const IStoryChoiceSource& ChoiceSource() const = 0;
     virtual ChoiceRules RulesFor(const Link& /*link*/) { return {}; }

@@ -11,17 +11,13 @@ using namespace Engine;
 
 MiniGameDrawState::MiniGameDrawState(GameplayStateMachine& machine, StoryEngine& engine, INavigationService& navigation,
                                      const BaseClosableScreen& screen, const HudScreen& hud)
-    : MiniGameState(machine, navigation, screen), _engine(engine), _hud(hud) {}
-
-StorySection& MiniGameDrawState::StoryPanel() const {
-    return _hud.StorySection();
-}
+    : MiniGameState(machine, navigation, screen, hud), _engine(engine) {}
 
 Task<> MiniGameDrawState::ClearAndHideStoryPanel(CancellationToken token) const {
     co_await StoryPanel().Clear(token);
     co_await StoryPanel().Hide(false, token);
     // While the text faded, the player may have asked for the menu or the restart, which must not be covered.
-    co_await Machine().Loop().WaitUntil([this] { return _hud.IsVisible() || Screen().IsVisible(); }, token);
+    co_await Machine().Loop().WaitUntil([this] { return Hud().IsVisible() || Screen().IsVisible(); }, token);
 }
 
 MiniGameDrawState::PassageContent MiniGameDrawState::RunPassage() const {

@@ -7,9 +7,6 @@
 
 namespace Game {
 
-class HudScreen;
-class StorySection;
-
 /// Shows the current passage on a mini-game's screen, and then enters that game's choice state.
 class MiniGameDrawState : public MiniGameState {
 protected:
@@ -25,7 +22,6 @@ protected:
     virtual Engine::Task<> DrawAsync(Engine::CancellationToken token) = 0;
 
     Corvantis::Story::StoryEngine& Story() const { return _engine; }
-    StorySection& StoryPanel() const;
 
     /// Ends when the mini-game's screen may open.
     Engine::Task<> ClearAndHideStoryPanel(Engine::CancellationToken token) const;
@@ -36,7 +32,6 @@ private:
     Engine::Task<> WorkAsync(Engine::CancellationToken token) final { return DrawAsync(std::move(token)); }
 
     Corvantis::Story::StoryEngine& _engine;
-    const HudScreen& _hud;
 };
 
 /// Where a mini-game begins that draws every one of its passages on its own screen.

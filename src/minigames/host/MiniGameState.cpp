@@ -1,6 +1,7 @@
 #include "minigames/host/MiniGameState.h"
 
 #include "engine/async/Failure.h"
+#include "play/hud/HudScreen.h"
 #include "shell/navigation/INavigationService.h"
 #include "shell/screens/BaseScreen.h"
 
@@ -9,8 +10,12 @@ namespace Game {
 using namespace Engine;
 
 MiniGameState::MiniGameState(GameplayStateMachine& machine, INavigationService& navigation,
-                             const BaseClosableScreen& screen)
-    : GameplayState(machine), _navigation(navigation), _screen(screen) {}
+                             const BaseClosableScreen& screen, const HudScreen& hud)
+    : GameplayState(machine), _navigation(navigation), _screen(screen), _hud(hud) {}
+
+StorySection& MiniGameState::StoryPanel() const {
+    return _hud.StorySection();
+}
 
 Task<> MiniGameState::CloseScreen() const {
     return _navigation.CloseIfShown(&typeid(_screen));
@@ -26,7 +31,14 @@ Task<> MiniGameState::WorkOrCloseAsync(CancellationToken token) {
     } catch (...) {
         LogCurrentFailure();
     }
-    if (!token.IsCancellationRequested()) co_await CloseScreen();
+    if (!token.IsCancellationRequested()) co_await LeaveTheHudAlone();
+}
+
+// The story panel may still show the choices of the passage before, and no state would answer them.
+Task<> MiniGameState::LeaveTheHudAlone() const {
+    co_await StoryPanel().Hide(false);
+    co_await StoryPanel().Clear();
+    co_await CloseScreen();
 }
 
 } // namespace Game

@@ -5,26 +5,34 @@
 namespace Game {
 
 class BaseClosableScreen;
+class HudScreen;
 class INavigationService;
+class StorySection;
 
 /// A state whose work, on a mini-game's screen, ends by entering another state.
-/// Work that fails or gives up instead closes the screen: the HUD under it still offers the menu and the restart.
+/// Work that fails or gives up instead closes the screen and empties the story panel: what is left to tap is the HUD's
+/// menu and restart.
 class MiniGameState : public GameplayState {
 protected:
-    MiniGameState(GameplayStateMachine& machine, INavigationService& navigation, const BaseClosableScreen& screen);
+    MiniGameState(GameplayStateMachine& machine, INavigationService& navigation, const BaseClosableScreen& screen,
+                  const HudScreen& hud);
 
     virtual Engine::Task<> WorkAsync(Engine::CancellationToken token) = 0;
 
     INavigationService& Navigation() const { return _navigation; }
     const BaseClosableScreen& Screen() const { return _screen; }
+    const HudScreen& Hud() const { return _hud; }
+    StorySection& StoryPanel() const;
     Engine::Task<> CloseScreen() const;
 
 private:
     void OnEnter() final;
     Engine::Task<> WorkOrCloseAsync(Engine::CancellationToken token);
+    Engine::Task<> LeaveTheHudAlone() const;
 
     INavigationService& _navigation;
     const BaseClosableScreen& _screen;
+    const HudScreen& _hud;
 };
 
 } // namespace Game

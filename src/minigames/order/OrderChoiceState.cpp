@@ -25,8 +25,8 @@ double ResourceIn(const VariableMap& variables, const Values::Variable& resource
 
 OrderChoiceState::OrderChoiceState(GameplayStateMachine& machine, StoryEngine& engine, ChoiceRunner& choices,
                                    StoryProgress& progress, INavigationService& navigation,
-                                   const MiniGameScreen& screen)
-    : MiniGameChoiceState(machine, choices, progress, navigation, screen), _engine(engine), _host(screen) {}
+                                   const MiniGameScreen& screen, const HudScreen& hud)
+    : MiniGameChoiceState(machine, choices, progress, navigation, screen, hud), _engine(engine), _host(screen) {}
 
 const IStoryChoiceSource& OrderChoiceState::ChoiceSource() const {
     return *_host.ChoiceSource();

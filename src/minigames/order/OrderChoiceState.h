@@ -12,7 +12,8 @@ class MiniGameScreen;
 class OrderChoiceState final : public MiniGameChoiceState {
 public:
     OrderChoiceState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& engine, ChoiceRunner& choices,
-                     StoryProgress& progress, INavigationService& navigation, const MiniGameScreen& screen);
+                     StoryProgress& progress, INavigationService& navigation, const MiniGameScreen& screen,
+                     const HudScreen& hud);
 
 private:
     const IStoryChoiceSource& ChoiceSource() const override;

@@ -17,8 +17,8 @@ using namespace Engine;
 CharacterSelectorExecutorState::CharacterSelectorExecutorState(GameplayStateMachine& machine, StoryEngine& storyEngine,
                                                                INavigationService& navigation,
                                                                const CharacterSelectorScreen& screen,
-                                                               ChoiceRunner& choices)
-    : MiniGameState(machine, navigation, screen), _storyEngine(storyEngine), _choices(choices) {}
+                                                               ChoiceRunner& choices, const HudScreen& hud)
+    : MiniGameState(machine, navigation, screen, hud), _storyEngine(storyEngine), _choices(choices) {}
 
 Task<> CharacterSelectorExecutorState::WorkAsync(CancellationToken token) {
     const auto offer = CharacterOffer::Collect(_storyEngine);

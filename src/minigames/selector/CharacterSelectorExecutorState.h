@@ -13,7 +13,7 @@ class CharacterSelectorExecutorState final : public MiniGameState {
 public:
     CharacterSelectorExecutorState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& storyEngine,
                                    INavigationService& navigation, const CharacterSelectorScreen& screen,
-                                   ChoiceRunner& choices);
+                                   ChoiceRunner& choices, const HudScreen& hud);
 
 private:
     Engine::Task<> WorkAsync(Engine::CancellationToken token) override;

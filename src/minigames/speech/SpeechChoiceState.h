@@ -8,8 +8,8 @@ namespace Game {
 class SpeechChoiceState final : public MiniGameChoiceState {
 public:
     SpeechChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
-                      INavigationService& navigation, SpeechScreen& screen)
-        : MiniGameChoiceState(machine, choices, progress, navigation, screen), _speech(screen) {}
+                      INavigationService& navigation, SpeechScreen& screen, const HudScreen& hud)
+        : MiniGameChoiceState(machine, choices, progress, navigation, screen, hud), _speech(screen) {}
 
 private:
     const IStoryChoiceSource& ChoiceSource() const override { return _speech; }

@@ -7,8 +7,8 @@
 namespace Game {
 
 TweetChoiceState::TweetChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
-                                   INavigationService& navigation, const MiniGameScreen& screen)
-    : MiniGameChoiceState(machine, choices, progress, navigation, screen), _host(screen) {}
+                                   INavigationService& navigation, const MiniGameScreen& screen, const HudScreen& hud)
+    : MiniGameChoiceState(machine, choices, progress, navigation, screen, hud), _host(screen) {}
 
 const IStoryChoiceSource& TweetChoiceState::ChoiceSource() const {
     return *_host.ChoiceSource();

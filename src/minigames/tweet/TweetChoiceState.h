@@ -10,7 +10,7 @@ class MiniGameScreen;
 class TweetChoiceState final : public MiniGameChoiceState {
 public:
     TweetChoiceState(GameplayStateMachine& machine, ChoiceRunner& choices, StoryProgress& progress,
-                     INavigationService& navigation, const MiniGameScreen& screen);
+                     INavigationService& navigation, const MiniGameScreen& screen, const HudScreen& hud);
 
 private:
     const IStoryChoiceSource& ChoiceSource() const override;
