@@ -53,6 +53,23 @@ TEST(CardValidation, ReportsALinkToAMissingPassage) {
                 ElementsAre("Info link from 'Plans' targets missing detail passage 'Wall'."));
 }
 
+// The cards find their list by going back until no link is shown as "back", so such a link on the list leads past it.
+TEST(CardValidation, RefusesALinkShownAsBackOnTheListOfCards) {
+    const std::string card = "\n:: Anna [hire end]\n" + Fields + Words + Links + "\n:: Office\nWork.";
+    const struct {
+        std::string List;
+        std::vector<std::string> Errors;
+    } cases[] = {
+        {":: Team [hire]\n[[back->Office]]\n[[Anna]]",
+         {"Hire list 'Team' has a link shown as 'back', to 'Office', which the cards would follow past the list: "
+          "label it otherwise."}},
+        {":: Team [hire]\n[[Back->Office]]\n[[Anna]]", {}},
+        {":: Team [hire]\n[[back->Office]]", {}},
+    };
+    for (const auto& [list, errors] : cases)
+        EXPECT_EQ(InfoStoryValidator().Validate(*ParseStory(list + card)).Errors, errors) << list;
+}
+
 TEST(CardValidation, WarnsOfMalformedDataLines) {
     const auto warningsFor = [](const std::string& data) {
         return ValidateCard("end", Fields + "(set: _data to " + data + ")" + Words + Links).Warnings;

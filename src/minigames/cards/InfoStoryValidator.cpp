@@ -95,8 +95,23 @@ private:
     InfoStoryValidationResult& _result;
 };
 
+/// The cards find their way back to their list by following "back" until there is none, so the list has none.
+void CheckListOf(const Nodes::Story& story, const Nodes::Passage& source, std::string_view kind,
+                 InfoStoryValidationResult& result) {
+    const auto links = TopLevel<Nodes::Link>(source);
+    const auto isCard = [&](const Nodes::Link& link) { return InfoLinkTagHelper::IsInfoDetailCandidate(story, link); };
+    if (InfoLinkTagHelper::HasTag(source, DetailTag) || std::ranges::none_of(links, isCard)) return;
+    for (const auto& link : links) {
+        if (!IsShownAs(link, BackLink, LetterCase::Exact)) continue;
+        result.Errors.push_back(fmt::format("{} list '{}' has a link shown as 'back', to '{}', which the cards would "
+                                            "follow past the list: label it otherwise.",
+                                            kind, source.Id.Value, link.PassageId.Value));
+    }
+}
+
 void CheckCardsOf(const Nodes::Story& story, const Nodes::Passage& source, std::string_view kind,
                   InfoStoryValidationResult& result) {
+    CheckListOf(story, source, kind, result);
     for (const auto& link : TopLevel<Nodes::Link>(source)) {
         if (!InfoLinkTagHelper::IsInfoDetailCandidate(story, link)) continue;
         if (const auto* detail = TargetOf(story, link))
