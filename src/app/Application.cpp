@@ -9,6 +9,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/draw/IRenderer.h"
 #include "platform/curl/CurlWebClient.h"
+#include "play/story/StoryInitializationSystem.h"
 #include "templates/CurtainTemplate.h"
 
 namespace Game {
@@ -58,7 +59,16 @@ Task<> Application::Launch(Curtain* curtain) {
     } catch (...) {
         LogCurrentFailure();
     }
-    curtain->ShowFailure();
+    curtain->ShowFailure(WhyNotStarted());
+}
+
+StartFailure Application::WhyNotStarted() const {
+    try {
+        return _scope ? _scope->Resolve<StoryInitializationSystem>().Failure() : StartFailure::Other;
+    } catch (const std::exception&) {
+        // The scope broke before the story's turn came.
+        return StartFailure::Other;
+    }
 }
 
 void Application::RegisterEngine(ContainerBuilder& builder) {

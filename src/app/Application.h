@@ -16,6 +16,7 @@ class IRenderer;
 namespace Game {
 
 class Curtain;
+enum class StartFailure;
 
 /// The whole game, from its curtain to an orderly quit when it is destroyed.
 class Application final {
@@ -35,6 +36,7 @@ public:
 private:
     void Start();
     Engine::Task<> Launch(Curtain* curtain);
+    StartFailure WhyNotStarted() const;
     void RegisterEngine(Engine::ContainerBuilder& builder);
     void Shutdown();
 

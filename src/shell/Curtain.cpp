@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Motions.h"
 
 namespace Game {
@@ -29,8 +30,11 @@ Task<> Curtain::Reveal() {
     co_await _backgroundMotion.Replace(*this, ScaleTo(_parts.Background, 1.1f, 2s));
 }
 
-void Curtain::ShowFailure() {
+void Curtain::ShowFailure(StartFailure failure) {
     Forget(Show(false, false));
+    _parts.FailureMessage.SetEntry("UI", failure == StartFailure::StoryUnreachable  ? "story_unreachable"
+                                         : failure == StartFailure::StoryUnreadable ? "story_unreadable"
+                                                                                    : "start_failed");
     _parts.Failure.SetActive(true);
 }
 

@@ -10,9 +10,19 @@ namespace Engine {
 class Button;
 class CanvasGroup;
 class FillableGraphic;
+class LocalizedText;
 } // namespace Engine
 
 namespace Game {
+
+/// What kept the game from starting, as far as the player can act on it.
+enum class StartFailure {
+    Other,
+    /// The story's text did not arrive.
+    StoryUnreachable,
+    /// It arrived, and is no story that can be played.
+    StoryUnreadable,
+};
 
 /// The title picture that covers the game while it starts.
 class Curtain final : public Engine::Component {
@@ -24,6 +34,7 @@ public:
         Engine::FillableGraphic& Loader;
         /// The message that the game could not start, with the button under it.
         Engine::Node& Failure;
+        Engine::LocalizedText& FailureMessage;
         Engine::Button& RetryButton;
         Engine::Seconds DampingTime{0.2};
     };
@@ -38,7 +49,7 @@ public:
     Engine::Task<> Reveal();
 
     /// Covers the game at once, with the failure in place of the loader.
-    void ShowFailure();
+    void ShowFailure(StartFailure failure);
     Engine::Observable<> RetryRequested() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "templates/CurtainTemplate.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Panel.h"
 #include "templates/Kit.h"
 
@@ -19,9 +20,10 @@ Panel& AddLoaderBar(Node& loader) {
     return bar;
 }
 
-Button& AddFailure(Node& failure, const Kit& kit) {
-    kit.AddWords(failure.AddChild("Message"), "start_failed", Theme::Centered(Theme::Prose), Theme::Ink);
-    return kit.AddButton(failure.AddChild("retry"), "retry");
+LocalizedText& AddFailureMessage(Node& failure, const Kit& kit) {
+    auto& message = failure.AddChild("Message");
+    kit.AddWords(message, "start_failed", Theme::Centered(Theme::Prose), Theme::Ink);
+    return *message.Find<LocalizedText>();
 }
 
 } // namespace
@@ -46,7 +48,8 @@ Curtain& BuildCurtain(Node& parent, const Kit& kit) {
                                             .LoaderObject = loader,
                                             .Loader = AddLoaderBar(loader),
                                             .Failure = failure,
-                                            .RetryButton = AddFailure(failure, kit)});
+                                            .FailureMessage = AddFailureMessage(failure, kit),
+                                            .RetryButton = kit.AddButton(failure.AddChild("retry"), "retry")});
 }
 
 } // namespace Game

@@ -12,7 +12,15 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr std::string_view Story = ":: Start\nFirst words.\n[[Onward->Second]]\n\n:: Second\nSecond words.\n";
-constexpr std::string_view Failure = "could not start";
+constexpr std::string_view Failure = "The game could not start.";
+constexpr std::string_view Unreachable = "The story could not be fetched. Check your connection";
+constexpr std::string_view Unreadable = "The story could not be read: it has an error";
+
+std::string Repeated(std::string_view part, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time) whole += part;
+    return whole;
+}
 
 struct StartUp : testing::Test {
     StartUp() { Content.SetStory(Story); }
@@ -45,7 +53,7 @@ TEST_F(StartUp, RetrySucceedsOnceTheStoryCanBeFetched) {
     const auto address = fmt::format("http://127.0.0.1:{}/story", port);
     Content.SetStoryAddress(address);
     GameHarness game(Options("es"));
-    game.WaitFor("No se pudo iniciar");
+    game.WaitFor("No se pudo descargar la historia");
     EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(address)));
 
     LoopbackServer server(port);
@@ -61,26 +69,48 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
     struct Case {
         std::string Logged;
         std::function<void()> Break;
+        std::string_view Shown;
+    };
+    const auto serve = [&](std::string body) {
+        Server.Serve("/story", std::move(body));
+        Content.SetStoryAddress(Server.Url("/story"));
     };
     const Case cases[] = {
-        {"LoadAsync failed", [&] { Content.SetStoryAddress(LoopbackServer::RefusedUrl()); }},
-        {"Second", [&] { Content.SetStory(":: Start\nFine.\n\n:: Second\n[[Unclosed\n"); }},
-        {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }},
-        {"screens", [&] { ServeRemoteConfig(R"({"production_screens": "{not json"})"); }},
-        {"variant F", [&] { ServeRemoteConfig(R"({"production_screens": "{\"HudScreen\": \"F\"}"})"); }},
-        {"review_node", [&] { Content.Write("config/project.json", "{}"); }},
+        {"LoadAsync failed", [&] { Content.SetStoryAddress(LoopbackServer::RefusedUrl()); }, Unreachable},
+        {"HTTP 404", [&] { Content.SetStoryAddress(Server.Url("/gone")); }, Unreachable},
+        {"Second", [&] { Content.SetStory(":: Start\nFine.\n\n:: Second\n[[Unclosed\n"); }, Unreadable},
+        {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }, Unreadable},
+        {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},
+        {"header cannot be read", [&] { serve("<!DOCTYPE html>\n<html><body>:: Start</body></html>\n"); }, Unreadable},
+        {"found \"\xEF\xBF\xBD\"", [&] { serve(std::string("\xFF\xFE:\0:\0 \0S\0t\0a\0r\0t\0\n\0", 22)); }, Unreadable},
+        {"screens", [&] { ServeRemoteConfig(R"({"production_screens": "{not json"})"); }, Failure},
+        {"variant F", [&] { ServeRemoteConfig(R"({"production_screens": "{\"HudScreen\": \"F\"}"})"); }, Failure},
+        {"review_node", [&] { Content.Write("config/project.json", "{}"); }, Failure},
     };
-    for (const auto& [logged, breakIt] : cases) {
+    for (const auto& [logged, breakIt, shown] : cases) {
         SCOPED_TRACE(logged);
         Content.SetStory(Story);
         breakIt();
-        GameHarness(Options()).WaitFor(Failure);
+        GameHarness game(Options());
+        game.WaitFor(shown);
+        EXPECT_TRUE(game.Player().FindTappable("retry"));
+        EXPECT_EQ(game.Shows("connection"), shown == Unreachable);
         EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(logged)));
     }
 
     Content.Write("config/project.json", R"({"review_node": ""})");
     ServeRemoteConfig("{}");
     GameHarness(Options()).WaitFor("Second words.");
+}
+
+TEST_F(StartUp, TheCurtainSaysInSpanishWhetherTheStoryCouldNotBeFetchedOrRead) {
+    Content.SetStoryAddress(LoopbackServer::RefusedUrl());
+    GameHarness(Options("es")).WaitFor("No se pudo descargar la historia. Comprueba tu conexión");
+    TestLog::TakeErrors();
+
+    Content.SetStory(":: Second\nNo beginning.\n");
+    GameHarness(Options("es")).WaitFor("No se pudo leer la historia: tiene un error");
+    TestLog::TakeErrors();
 }
 
 TEST_F(StartUp, RemoteConfigurationChoosesAScreensVariant) {

@@ -1,7 +1,11 @@
+#include "engine/assets/Locales.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "platform/desktop/DiskFileSystem.h"
 #include "shell/Curtain.h"
 #include "shell/extensions/ImageCrossfade.h"
 #include "shell/screens/ScreenAnimation.h"
@@ -54,8 +58,11 @@ TEST_F(ShellMotions, ASlideLeavesTheWayItCame) {
 TEST_F(ShellMotions, TheCurtainsLaterMotionsReplaceItsEarlierOnes) {
     auto& bar = Subject.AddChild("Loader").Add<Panel>(Colors::White);
     auto& failure = Subject.AddChild("Failure");
-    auto& curtain = Subject.Add<Curtain>(
-        Curtain::Parts{Group, Subject.AddChild("Background"), bar.Owner(), bar, failure, failure.Add<Button>()});
+    const DiskFileSystem files;
+    const Locales locales(files, {}, {});
+    auto& message = failure.Add<LocalizedText>(failure.Add<Text>(TextStyle{}, Colors::White), locales, "UI");
+    auto& curtain = Subject.Add<Curtain>(Curtain::Parts{Group, Subject.AddChild("Background"), bar.Owner(), bar,
+                                                        failure, message, failure.Add<Button>()});
 
     auto creeping = curtain.ApplyProgress(0.6f, 12s);
     Await(curtain.ApplyProgress(1));

@@ -22,20 +22,25 @@ StoryInitializationSystem::StoryInitializationSystem(StoryData& storyData, const
 Task<> StoryInitializationSystem::InitializeAsync() {
     if (!_config.Stories().contains(_config.Current())) co_return Refuse("unknown story id: " + _config.Current());
 
-    auto story = co_await LoadAsync(_config.Stories().at(_config.Current()));
+    _failure = StartFailure::StoryUnreachable;
+    auto text = co_await _loader.LoadAsync(_config.Stories().at(_config.Current()));
+    if (!text) throw Base::InvalidOperation("The story's text could not be loaded.");
+
+    // Whatever stops the start-up from here on lies in the text itself.
+    _failure = StartFailure::StoryUnreadable;
+    auto story = co_await Parse(*std::move(text));
     if (!story->IsValid) co_return Refuse(story->Errors);
     if (!story->Passages->Contains(StoryEngine::StartPassageId))
         co_return Refuse(fmt::format("The story has no passage '{}'.", StoryEngine::StartPassageId.Value));
 
     LogFindings(*story);
     _storyData.Story = std::move(story);
+    _failure = StartFailure::Other;
     SetStatus(InitializationStatus::Success);
 }
 
-Task<StoryPtr> StoryInitializationSystem::LoadAsync(std::string address) {
-    auto text = co_await _loader.LoadAsync(std::move(address));
-    if (!text) throw Base::InvalidOperation("The story's text could not be loaded.");
-    co_return co_await RunOnThread(&_loop, [script = *std::move(text)](const std::stop_token&) {
+Task<StoryPtr> StoryInitializationSystem::Parse(std::string text) {
+    co_return co_await RunOnThread(&_loop, [script = std::move(text)](const std::stop_token&) {
         return StoryParser::Create(script, AllCommandParsers());
     });
 }

@@ -2,6 +2,7 @@
 
 #include "common/loader/ILoaderService.h"
 #include "common/startup/IGameInitializable.h"
+#include "shell/Curtain.h"
 #include "story/Nodes.h"
 
 namespace Engine {
@@ -23,8 +24,11 @@ public:
 
     Engine::Task<> InitializeAsync() override;
 
+    /// Why the last run did not end in success, if the story is to blame.
+    StartFailure Failure() const { return _failure; }
+
 private:
-    Engine::Task<Corvantis::Story::StoryPtr> LoadAsync(std::string address);
+    Engine::Task<Corvantis::Story::StoryPtr> Parse(std::string text);
     void Refuse(std::string_view reason);
     void LogFindings(const Corvantis::Story::Nodes::Story& story) const;
 
@@ -33,6 +37,7 @@ private:
     Corvantis::Common::ILoaderService& _loader;
     const IStoryValidator& _validator;
     Engine::FrameLoop& _loop;
+    StartFailure _failure = StartFailure::Other;
 };
 
 } // namespace Game
