@@ -82,8 +82,9 @@ void Application::RegisterEngine(ContainerBuilder& builder) {
     builder.RegisterInstance(_kit);
     builder.RegisterInstance(_scene);
     builder
-        .RegisterFactory<CurlWebClient>(
-            [this](Scope&) { return std::make_shared<CurlWebClient>(_loop, _platform.Files, _platform.ContentFolder); })
+        .RegisterFactory<CurlWebClient>([this](Scope&) {
+            return std::make_shared<CurlWebClient>(_loop, _platform.Files, _platform.ContentFolder, _platform.Web);
+        })
         .As<IWebClient>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/curl/HttpTransfer.h"
+
 #include <filesystem>
 
 namespace Engine {
@@ -20,6 +22,7 @@ struct Platform {
     Engine::IRandom& Random;
     const Engine::IFontMetrics& Fonts;
     std::filesystem::path ContentFolder;
+    Engine::WebLimits Web{};
 };
 
 } // namespace Game

@@ -103,6 +103,21 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
     GameHarness(Options()).WaitFor("Second words.");
 }
 
+TEST_F(StartUp, AStoryServerThatDripsItsTextGetsRetryOnceTheDeadlineHasPassed) {
+    Server.Drip("/story", std::string(Story), 100ms);
+    Content.SetStoryAddress(Server.Url("/story"));
+    auto options = Options();
+    options.Web.Deadline = 1s;
+    GameHarness game(options);
+    game.WaitFor(Unreachable);
+    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("longer than 1 s")));
+
+    Server.Serve("/story", std::string(Story));
+    game.Player().Click("retry");
+    game.Player().Click("agree");
+    game.WaitFor("First words.");
+}
+
 TEST_F(StartUp, TheCurtainSaysInSpanishWhetherTheStoryCouldNotBeFetchedOrRead) {
     Content.SetStoryAddress(LoopbackServer::RefusedUrl());
     GameHarness(Options("es")).WaitFor("No se pudo descargar la historia. Comprueba tu conexión");

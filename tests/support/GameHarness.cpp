@@ -59,7 +59,7 @@ void GameHarness::Quit() {
 
 void GameHarness::Relaunch() {
     Quit();
-    _game.emplace(Game::Platform{_clock, _device, _files, _random, _fonts, _options.Content});
+    _game.emplace(Game::Platform{_clock, _device, _files, _random, _fonts, _options.Content, _options.Web});
     _player.emplace(_game->Stage(), [this] { Step(); });
     _options.RunFrame(*_game, _renderer);
 }

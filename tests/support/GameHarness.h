@@ -24,6 +24,7 @@ struct GameOptions {
     int Height = 960;
     /// Runs each frame, which it may time, or show somewhere else.
     std::function<void(Game::Application&, Engine::IRenderer&)> RunFrame = &Game::Application::RunFrame;
+    Engine::WebLimits Web{};
 };
 
 /// The real application with no display, on a manual clock.

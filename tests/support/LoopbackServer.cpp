@@ -14,6 +14,7 @@ struct LoopbackServer::State {
         std::string Body;
         std::string RedirectsTo;
         bool Stalls = false;
+        std::chrono::milliseconds DripPause{0};
     };
 
     void Set(const std::string& path, Route route) {
@@ -32,10 +33,26 @@ struct LoopbackServer::State {
         }
         const auto& route = found->second;
         Changed.wait(lock, [&] { return !route.Stalls || IsEnding; });
-        if (route.RedirectsTo.empty())
+        if (route.DripPause > std::chrono::milliseconds::zero())
+            Drip(response, route.Body, route.DripPause);
+        else if (route.RedirectsTo.empty())
             response.set_content(route.Body, "text/plain");
         else
             response.set_redirect(route.RedirectsTo);
+    }
+
+    void Drip(httplib::Response& response, std::string body, std::chrono::milliseconds pause) {
+        response.set_chunked_content_provider(
+            "text/plain", [this, body = std::move(body), pause](std::size_t sent, httplib::DataSink& sink) {
+                std::unique_lock lock(Mutex);
+                if (Changed.wait_for(lock, pause, [&] { return IsEnding; })) return false;
+                if (sent >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                lock.unlock();
+                return sink.write(&body[sent], 1);
+            });
     }
 
     std::mutex Mutex;
@@ -75,6 +92,10 @@ void LoopbackServer::Redirect(const std::string& path, std::string url) {
 
 void LoopbackServer::Stall(const std::string& path) {
     _state->Set(path, {.Stalls = true});
+}
+
+void LoopbackServer::Drip(const std::string& path, std::string body, std::chrono::milliseconds pause) {
+    _state->Set(path, {.Body = std::move(body), .DripPause = pause});
 }
 
 int LoopbackServer::Port() const {

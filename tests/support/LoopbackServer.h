@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
     void Redirect(const std::string& path, std::string url);
     /// Takes the request, and stays silent until the path is set up anew or the server ends.
     void Stall(const std::string& path);
+    /// Sends the body one byte at a time, with that pause before each.
+    void Drip(const std::string& path, std::string body, std::chrono::milliseconds pause);
 
     int Port() const;
     std::string Url(const std::string& path) const;

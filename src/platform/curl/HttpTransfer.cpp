@@ -42,8 +42,11 @@ public:
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(_driver.get()); });
         while (Advance()) {
             if (stop.stop_requested()) throw WebError(WebResult::ConnectionError, "Request aborted");
-            if (Clock::now() - _lastHeard > _limits.Silence)
-                throw WebError(WebResult::ConnectionError, "Request timeout");
+            const auto now = Clock::now();
+            if (now - _lastHeard > _limits.Silence) throw WebError(WebResult::ConnectionError, "Request timeout");
+            if (now - _started > _limits.Deadline)
+                throw WebError(WebResult::ConnectionError,
+                               fmt::format("Request timeout: it took longer than {:g} s", _limits.Deadline.count()));
             curl_multi_poll(_driver.get(), nullptr, 0, PollMilliseconds, nullptr);
         }
         CheckOutcome();
@@ -101,7 +104,8 @@ private:
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::string _body;
     std::size_t _received = 0;
-    Clock::time_point _lastHeard = Clock::now();
+    const Clock::time_point _started = Clock::now();
+    Clock::time_point _lastHeard = _started;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _request{curl_easy_init(), curl_easy_cleanup};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _driver{curl_multi_init(), curl_multi_cleanup};
 };

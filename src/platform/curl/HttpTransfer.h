@@ -12,6 +12,8 @@ namespace Engine {
 struct WebLimits {
     /// How long a request may go without a connection, or without a byte.
     Seconds Silence{15};
+    /// How long a request may take in all, however steadily its bytes come.
+    Seconds Deadline{60};
     std::size_t MaxBytes = 64 * 1024 * 1024;
 };
 

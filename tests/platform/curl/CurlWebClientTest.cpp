@@ -13,11 +13,16 @@ namespace {
 using namespace testing;
 
 struct CurlWebClientTest : Test, Testing::ManualLoop {
-    std::string Get(const std::string& url) { return Await(Web.Get(url)).Body; }
+    std::string Get(const std::string& url) { return Get(Web, url); }
+    std::string Get(CurlWebClient& web, const std::string& url) { return Await(web.Get(url)).Body; }
 
     void ExpectFailure(const std::string& url, WebResult result, const std::string& message) {
+        ExpectFailure(Web, url, result, message);
+    }
+
+    void ExpectFailure(CurlWebClient& web, const std::string& url, WebResult result, const std::string& message) {
         const auto failure = AllOf(Property(&WebError::Result, result), Property(&WebError::what, HasSubstr(message)));
-        EXPECT_THAT([&] { Get(url); }, Throws<WebError>(failure)) << url;
+        EXPECT_THAT([&] { Get(web, url); }, Throws<WebError>(failure)) << url;
     }
 
     Testing::TempFolder Folder;
@@ -57,6 +62,21 @@ TEST_F(CurlWebClientTest, RefusesWhatIsTooLarge) {
 
     ExpectFailure(Server.Url("/large"), WebResult::DataProcessingError, "larger than 10000 bytes");
     ExpectFailure("content:large", WebResult::DataProcessingError, "larger than 10000 bytes");
+}
+
+TEST_F(CurlWebClientTest, GivesUpOnAServerThatDripsPastTheDeadline) {
+    using namespace std::chrono;
+    EXPECT_LE(WebLimits().Deadline, minutes(1));
+
+    // Each byte comes well within the silence allowed, and the whole takes four times the deadline.
+    Server.Drip("/slow", std::string(40, 'x'), 100ms);
+    Server.Drip("/short", "Once", 50ms);
+    CurlWebClient web{Loop, Files, Folder.Path(), {.Silence = 1s, .Deadline = 1s}};
+    EXPECT_EQ(Get(web, Server.Url("/short")), "Once");
+
+    const auto start = steady_clock::now();
+    ExpectFailure(web, Server.Url("/slow"), WebResult::ConnectionError, "longer than 1 s");
+    EXPECT_LT(steady_clock::now() - start, 3s);
 }
 
 TEST_F(CurlWebClientTest, AbandonsAStalledRequestWithoutWaitingForIt) {
