@@ -5,6 +5,7 @@
 #include "minigames/host/MiniGameScreen.h"
 #include "minigames/order/OrderGameView.h"
 #include "minigames/speech/SpeechScreen.h"
+#include "play/wallet/WalletData.h"
 
 namespace Game {
 namespace {
@@ -105,6 +106,34 @@ TEST_F(MiniGamePlay, AnOrderReachedFromTheSelectorComesBackInThePlayersLanguageW
     WaitForControl("Aprobar");
     EXPECT_TRUE(App().Shows("Plain footer"));
     EXPECT_TRUE(App().Shows("Yate"));
+}
+
+TEST_F(MiniGamePlay, AHeroPaidForIsNotChargedAgainWhenARelaunchOffersTheSelectorOnceMore) {
+    Launch(R"(:: Start [character-selector]
+[[female->Heroes]]
+[[male->Heroes]]
+
+:: Heroes
+[[back->Start]]
+[[amara->Order]][(price: "money", 30)]
+
+:: Order [order end]
+(set: _title to "Title")(set: _footer to "Footer")
+Sign here.
+[[yes->After]]
+[[no->After]])");
+    const auto money = [&] {
+        return App().Services().Resolve<Game::WalletData>().BalanceOf(Game::Currency::Money).Value();
+    };
+    for (int launch = 0; launch < 3; ++launch) {
+        if (launch > 0) App().Relaunch();
+        Press("choose");
+        WaitForControl("approve");
+        EXPECT_EQ(money(), 70);
+    }
+    Player().Click("decline");
+    App().WaitFor("Afterwards, 0 left.");
+    EXPECT_EQ(money(), 70);
 }
 
 TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReported) {

@@ -47,20 +47,36 @@ Gulls.)"));
 
     data.CurrentSnapshot = engine.Lookahead(PlayToChoices(engine).at(0));
     data.BackgroundId = "harbour";
-    data.PrepaidPassage = PassageId{"Pier"};
+    data.Paid.Add({{"Pier"}, "command", 2});
+    data.Paid.Add({{"Bay #3"}, "command", 1});
     const auto text = SavedText(data);
     EXPECT_EQ(text, R"({"passage_id":{"value":"Pier"},"variables":{"$votes":5.0,"$won":true,"$name":"Noor"},)"
-                    R"("background_id":"harbour","prices_paid":true})");
+                    R"("background_id":"harbour","paid_prices":["#Pier#command#2","#Bay #3#command#1"]})");
     EXPECT_THAT(TestLog::TakeWarnings(), ElementsAre(HasSubstr("$void"), HasSubstr("$huge")));
 
     auto loaded = LoadedFrom(text);
     EXPECT_EQ(SavedText(loaded), text);
 }
 
-TEST(StorySaveData, SkipsTheVariablesThatItCannotRead) {
-    auto data = LoadedFrom(R"({"variables":{"$list":[1],"$whole":3,"bare":1.0,"$none":null}})");
+TEST(StorySaveData, SkipsTheVariablesAndThePaidPricesThatItCannotRead) {
+    auto data = LoadedFrom(R"({"variables":{"$list":[1],"$whole":3,"bare":1.0,"$none":null},)"
+                           R"("paid_prices":["#Pier#command#1","Pier",7,"#Pier#command#0","#Pier##1","##command#1"]})");
     EXPECT_THAT(SavedText(data), HasSubstr(R"("variables":{"$whole":3.0})"));
-    EXPECT_THAT(TestLog::TakeWarnings(), SizeIs(3));
+    EXPECT_THAT(data.Paid.Commands, ElementsAre(NodeId{{"Pier"}, "command", 1}));
+    EXPECT_THAT(TestLog::TakeWarnings(), SizeIs(8));
+
+    EXPECT_EQ(LoadedFrom(R"({"paid_prices":{"#Pier#command#1":true}})").Paid, PaidPrices());
+    EXPECT_THAT(TestLog::TakeWarnings(), SizeIs(1));
+}
+
+TEST(StorySaveData, KeepsWhatAnOlderSaveSaidOfItsPassagesPrices) {
+    const auto text = R"({"passage_id":{"value":"Pier"},"variables":{},"background_id":"","prices_paid":true})";
+    auto data = LoadedFrom(text);
+    EXPECT_EQ(data.Paid.WholePassage, PassageId{"Pier"});
+    EXPECT_EQ(SavedText(data), text);
+
+    data.CurrentSnapshot = StorySnapshot(PassageId{"Bay"});
+    EXPECT_THAT(SavedText(data), Not(HasSubstr("prices_paid")));
 }
 
 struct StoryStartUp : Test, ManualLoop, ILoaderService, IStoryValidator {

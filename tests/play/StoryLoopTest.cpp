@@ -6,11 +6,13 @@
 #include "play/states/RestartState.h"
 #include "play/story/StoryData.h"
 #include "play/timers/ITimerService.h"
+#include "play/wallet/WalletData.h"
 #include "play/wallet/WalletService.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Game {
 namespace {
@@ -151,11 +153,70 @@ TEST(StoryLoop, APassagesOwnPricesAreChargedOnEveryVisitButNotAgainByARelaunch) 
     game.Play("see Again\nsee 85\nrelaunch\nsee Again\nsee 85\ntap Again\nwait 3\nsee 70");
 }
 
+TEST(StoryLoop, ARelaunchChargesOnlyThePricesOfItsPassageThatWereNotChargedYet) {
+    const std::string longLine(300, 'z');
+    const struct {
+        std::string Toll;
+        /// Then the game is quit.
+        std::string Arrival;
+        CurrencyAmounts Left;
+    } cases[] = {
+        {"(price: \"money\", 10)(price: \"diamonds\", 50)\nTolled.",
+         "see Tolled.",
+         {{Currency::Money, 90}, {Currency::Diamonds, 10}}},
+        {"(if: true)[(price: \"money\", 10)]\nTolled.",
+         "see Tolled.",
+         {{Currency::Money, 90}, {Currency::Diamonds, 10}}},
+        {"(price: \"money\", 10)\n" + longLine + "\n(price: \"money\", 5)\nTolled.",
+         "wait 1",
+         {{Currency::Money, 85}, {Currency::Diamonds, 10}}},
+    };
+    for (const auto& [toll, arrival, left] : cases) {
+        SCOPED_TRACE(toll);
+        StoryGame game(":: Start\nGate.\n[[In->Toll]]\n\n:: Toll\n" + toll + "\n[[Out->End]]\n\n:: End\nOut.");
+        game.Play("tap In\n" + arrival);
+        for (int launch = 0; launch < 2; ++launch) {
+            game.Play("relaunch\nsee Out");
+            EXPECT_EQ(game.Services().Resolve<WalletData>().Amounts(), left);
+        }
+        game.Play("tap Out\nsee Out.");
+        EXPECT_EQ(game.Services().Resolve<WalletData>().Amounts(), left);
+    }
+}
+
 TEST(StoryLoop, APriceThatWasRefusedIsAskedForAgainByARelaunch) {
     StoryGame game(":: Start\n(price: \"money\", 150)Toll.\n[[Again->Start]]");
     game.Play("see Again\nsee 100");
     game.Services().Resolve<WalletService>().Add(Currency::Money, 100);
     game.Play("relaunch\nsee Again\nsee 50");
+}
+
+// Saves of an earlier build said only that every price at the top of the passage had been charged.
+TEST(StoryLoop, AnOlderSaveThatCallsThePassagePaidChargesItsBranchesOnly) {
+    const Testing::ContentCopy content;
+    const Testing::TempFolder data;
+    content.SetStory(":: Start\n[[In->Toll]]\n\n:: Toll\n(price: \"money\", 10)(if: true)[(price: \"diamonds\", 2)]\n"
+                     "Tolled.\n[[Out->Toll]]");
+    Testing::GameHarness game({.Content = content.Path(), .Data = data.Path()});
+    Play(game, "tap @agree\ntap In\nsee Tolled.");
+    game.Quit();
+
+    auto file = nlohmann::ordered_json::parse(data.Read("save.json"));
+    for (auto& [key, text] : file.items()) {
+        if (!key.starts_with("Game.Features.Story.Data.StorySaveData")) continue;
+        auto record = nlohmann::ordered_json::parse(text.get<std::string>());
+        record.erase("paid_prices");
+        record["prices_paid"] = true;
+        text = record.dump();
+    }
+    data.Write("save.json", file.dump());
+
+    const CurrencyAmounts left{{Currency::Money, 90}, {Currency::Diamonds, 6}};
+    for (int launch = 0; launch < 2; ++launch) {
+        game.Relaunch();
+        Play(game, "see Out");
+        EXPECT_EQ(game.Services().Resolve<WalletData>().Amounts(), left);
+    }
 }
 
 TEST(StoryLoop, ASaveWhosePassageIsGoneBeginsAnewWithItsWallet) {

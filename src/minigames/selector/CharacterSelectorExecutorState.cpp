@@ -43,7 +43,7 @@ Task<bool> CharacterSelectorExecutorState::Take(CharacterOffer::Group group, std
         co_return false;
     }
     StoryEngineExtensions::MakeChoiceForced(_storyEngine, group.GenderLink);
-    co_return co_await _choices.Take(*link, token) == ChoiceOutcome::Taken;
+    co_return co_await _choices.Take(*link, token, {.LeavesResumePoint = true}) == ChoiceOutcome::Taken;
 }
 
 } // namespace Game

@@ -22,7 +22,7 @@ void RestartState::OnEnter() {
     _analytics.LogEvent(Events::Story::Restart(_engine.PassageId().Value));
     _engine.Reset();
     _progress.MoveResumePoint();
-    _storyData.PrepaidPassage.reset();
+    _storyData.Paid = {};
     if (_config.ClearPremiumResourcesOnRestart) _wallet.BalanceOf(Currency::Money).Set(0);
     Forget(ClearStage());
 }

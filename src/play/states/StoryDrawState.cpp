@@ -34,7 +34,6 @@ Task<> StoryDrawState::DrawAsync(CancellationToken token) {
         co_await _background.ChangeTo(_storyData.BackgroundId, false, token);
     }
     co_await _section.Clear(token);
-    _refusedPrice = false;
     while (const auto node = _engine.MoveNext()) {
         co_await Draw(node, token);
         token.ThrowIfCancellationRequested();
@@ -57,10 +56,8 @@ Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
         co_await ChangeBackground(TextOf(background->BackgroundId), token);
     } else if (const auto* character = As<Commands::Character>(node)) {
         ShowCharacter(*character);
-    } else if (const auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
-        if (IsPrepaid(*command)) co_return;
-        const bool done = co_await _commands.Process(command);
-        RememberPayment(*command, done);
+    } else if (auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
+        co_await Process(std::move(command));
     }
 }
 
@@ -76,19 +73,12 @@ void StoryDrawState::ShowCharacter(const Commands::Character& command) {
     Forget(_character.ShowAsync(TextOf(command.CharacterId), side.value_or(CharacterSide::Left)));
 }
 
-// Quitting saves the wallet, and the next launch tells the passage from its top: that must not charge it again.
-// A price that was refused was not charged, so the next launch asks for it once more.
-void StoryDrawState::RememberPayment(const Nodes::Command& command, bool paid) {
-    const auto& passage = CurrentPassage(_engine);
-    if (!As<Commands::Price>(command) || !IsTopLevel(passage.Body, command)) return;
-    _refusedPrice = _refusedPrice || !paid;
-    if (!_refusedPrice && TopLevel<Commands::Price>(passage).back().Id == command.Id)
-        _storyData.PrepaidPassage = _engine.PassageId();
-}
-
-bool StoryDrawState::IsPrepaid(const Nodes::Command& command) const {
-    return As<Commands::Price>(command) && _storyData.PrepaidPassage == _engine.PassageId() &&
-           IsTopLevel(CurrentPassage(_engine).Body, command);
+// Quitting saves the wallet, and the next launch tells the passage from its top: a price that it charged must not be
+// charged again. A price that was refused was not charged, so the next launch asks for it once more.
+Task<> StoryDrawState::Process(std::shared_ptr<const Nodes::Command> command) {
+    const bool isPrice = As<Commands::Price>(command) != nullptr;
+    if (isPrice && _storyData.Paid.Covers(CurrentPassage(_engine), *command)) co_return;
+    if (co_await _commands.Process(command) && isPrice) _storyData.Paid.Add(command->Id);
 }
 
 std::optional<std::string> StoryDrawState::TextOf(const ExpressionPtr& expression) const {

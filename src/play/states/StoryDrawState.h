@@ -26,8 +26,7 @@ private:
     Engine::Task<> ChangeBackground(std::optional<std::string> id, Engine::CancellationToken token);
     void ShowCharacter(const Corvantis::Story::Commands::Character& command);
 
-    void RememberPayment(const Corvantis::Story::Nodes::Command& command, bool paid);
-    bool IsPrepaid(const Corvantis::Story::Nodes::Command& command) const;
+    Engine::Task<> Process(std::shared_ptr<const Corvantis::Story::Nodes::Command> command);
     std::optional<std::string> TextOf(const Corvantis::Story::ExpressionPtr& expression) const;
 
     CharacterView& _character;
@@ -36,7 +35,6 @@ private:
     ProcessCommand& _commands;
     Corvantis::Story::StoryEngine& _engine;
     BackgroundView& _background;
-    bool _refusedPrice = false;
 };
 
 } // namespace Game

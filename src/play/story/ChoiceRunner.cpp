@@ -34,7 +34,9 @@ Task<ChoiceOutcome> ChoiceRunner::Take(Nodes::Link link, CancellationToken token
 
 Task<bool> ChoiceRunner::RunNode(NodePtr node) {
     auto command = std::dynamic_pointer_cast<const Nodes::Command>(std::move(node));
-    return command ? _commands.Process(std::move(command)) : FromResult(true);
+    if (!command || (As<Commands::Price>(command) && _storyData.Paid.Covers(CurrentPassage(_engine), *command)))
+        return FromResult(true);
+    return _commands.Process(std::move(command));
 }
 
 void ChoiceRunner::ReloadPassage() {
@@ -53,21 +55,36 @@ Task<bool> ChoiceRunner::Attempt(Nodes::Link link, CancellationToken token, Choi
     if (!target) co_return false;
 
     auto payments = _wallet.BeginTransaction();
-    const bool prepays = rules.PrepayTarget && HasTopLevelPrice(target->Body);
-    if (prepays && !_prices.TryPay(link).Paid) co_return false;
+    const auto prepaid = rules.PrepayTarget ? TopLevel<Commands::Price>(*target) : std::vector<Commands::Price>();
+    if (!prepaid.empty() && !_prices.TryPay(link).Paid) co_return false;
 
     auto left = _engine.CreateSnapshot();
     _engine.MakeChoice(link);
+    std::vector<NodeId> charged;
     while (const auto node = _engine.MoveNext()) {
         left.Nodes.push_back(node);
         if (!co_await (rules.RunNode ? rules.RunNode(node) : RunNode(node))) co_return false;
+        if (As<Commands::Price>(node)) charged.push_back(node->Id);
         token.ThrowIfCancellationRequested();
     }
     Settle(rules, left);
 
     payments.Commit();
-    _storyData.PrepaidPassage = prepays ? std::optional(target->Id) : std::nullopt;
+    RememberPayments(rules, charged, prepaid);
     co_return true;
+}
+
+// A choice that moves the resume point leaves what was charged before it behind, since a relaunch will not come back
+// there.
+void ChoiceRunner::RememberPayments(const ChoiceRules& rules, const std::vector<NodeId>& charged,
+                                    const std::vector<Commands::Price>& prepaid) {
+    auto& paid = _storyData.Paid;
+    if (rules.LeavesResumePoint) {
+        for (const auto& id : charged) paid.Add(id);
+    } else {
+        paid = {};
+    }
+    for (const auto& price : prepaid) paid.Add(price.Id);
 }
 
 void ChoiceRunner::Settle(const ChoiceRules& rules, const StorySnapshot& left) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "story/Commands.h"
 #include "story/StoryEngine.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ enum class ChoiceOutcome {
 struct ChoiceRules {
     /// The target's top-level prices are paid before the hook runs, and are not charged again when it is drawn.
     bool PrepayTarget = false;
+    /// The taker stores no resume point, so a relaunch offers the choice again. The prices that the hook charged are
+    /// remembered beside those charged before it, and are not charged a second time.
+    bool LeavesResumePoint = false;
     /// Runs each node of the hook in place of ChoiceRunner::RunNode. False refuses the choice.
     std::function<Engine::Task<bool>(Corvantis::Story::NodePtr)> RunNode;
     /// Called once the target has been entered, with the passage as it was left: its sets and the hook's still pending.
@@ -41,7 +45,7 @@ public:
     Engine::Task<ChoiceOutcome> Take(Corvantis::Story::Nodes::Link link, Engine::CancellationToken token,
                                      ChoiceRules rules = {});
 
-    /// Processes a command and passes over any other node.
+    /// Processes a command and passes over any other node, and any price that has been paid already.
     Engine::Task<bool> RunNode(Corvantis::Story::NodePtr node);
 
     /// Goes back to the top of the passage being played, so that it can be drawn again after a refusal.
@@ -51,6 +55,8 @@ private:
     bool IsOffered(const Corvantis::Story::Nodes::Link& link) const;
     Engine::Task<bool> Attempt(Corvantis::Story::Nodes::Link link, Engine::CancellationToken token, ChoiceRules rules);
     void Settle(const ChoiceRules& rules, const Corvantis::Story::StorySnapshot& left);
+    void RememberPayments(const ChoiceRules& rules, const std::vector<Corvantis::Story::NodeId>& charged,
+                          const std::vector<Corvantis::Story::Commands::Price>& prepaid);
 
     Corvantis::Story::StoryEngine& _engine;
     StoryData& _storyData;

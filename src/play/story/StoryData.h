@@ -1,8 +1,8 @@
 #pragma once
 
+#include "play/story/PaidPrices.h"
 #include "story/StoryEngine.h"
 
-#include <optional>
 #include <string>
 
 namespace Game {
@@ -15,8 +15,9 @@ struct StoryData {
     /// Not saved: the review is asked for once in each run.
     bool ReviewRequested = false;
     std::string BackgroundId;
-    /// Where the last choice led, once that passage's top-level prices have been paid: in advance, or as it was told.
-    std::optional<Corvantis::Story::PassageId> PrepaidPassage;
+    /// Since the last choice that moved the resume point: paid in advance, as the passage was told, or by a choice that
+    /// leaves the resume point where it was, such as a character's.
+    PaidPrices Paid;
 };
 
 } // namespace Game

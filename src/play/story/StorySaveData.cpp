@@ -1,6 +1,7 @@
 #include "play/story/StorySaveData.h"
 
 #include "base/Log.h"
+#include "base/NumberText.h"
 #include "engine/json/JsonReader.h"
 #include "play/story/StoryData.h"
 
@@ -31,6 +32,36 @@ std::optional<SavedValue> ReadSavedValue(const JsonReader& json) {
     return std::nullopt;
 }
 
+// Written as "#passage#kind#index". A passage's name may hold '#', a kind's never does.
+std::optional<NodeId> ReadNodeId(std::string_view text) {
+    if (!text.starts_with('#')) return {};
+    const auto indexAt = text.rfind('#');
+    const auto kindAt = indexAt < 3 ? 0 : text.rfind('#', indexAt - 1);
+    if (kindAt < 2 || indexAt - kindAt < 2) return {};
+
+    const auto digits = text.substr(indexAt + 1);
+    const auto index =
+        digits.find_first_not_of("0123456789") == std::string_view::npos ? Base::ParseInteger(digits) : std::nullopt;
+    if (!index || *index < 1) return {};
+    return NodeId{
+        {std::string(text.substr(1, kindAt - 1))}, std::string(text.substr(kindAt + 1, indexAt - kindAt - 1)), *index};
+}
+
+std::vector<NodeId> ReadPaidPrices(const JsonReader& json) {
+    std::vector<NodeId> ids;
+    if (!json.Value().is_array()) {
+        if (!json.IsNull()) Base::Log::Warning("The saved paid prices cannot be read and are skipped.");
+        return ids;
+    }
+    for (const auto& entry : json.Elements()) {
+        if (auto id = entry.IsText() ? ReadNodeId(entry.As<std::string>()) : std::nullopt)
+            ids.push_back(*std::move(id));
+        else
+            Base::Log::Warning("A saved paid price that is no node id is skipped.");
+    }
+    return ids;
+}
+
 struct ToStoryValue {
     ValuePtr operator()(double number) const { return std::make_shared<Values::Number>(number); }
     ValuePtr operator()(bool flag) const { return std::make_shared<Values::Boolean>(flag); }
@@ -45,13 +76,15 @@ void StorySaveData::Default() {
     PassageId = StoryEngine::StartPassageId;
     Variables.Clear();
     BackgroundId.clear();
+    PaidPrices.clear();
     PricesPaid = false;
 }
 
 void StorySaveData::Save() {
     BackgroundId = _storyData.BackgroundId;
     PassageId = _storyData.CurrentSnapshot.PassageId;
-    PricesPaid = _storyData.PrepaidPassage == PassageId;
+    PaidPrices = _storyData.Paid.Commands;
+    PricesPaid = _storyData.Paid.WholePassage == PassageId;
     Variables.Clear();
     for (const auto& [variable, value] : _storyData.CurrentSnapshot.Variables) {
         if (auto saved = ToSavedValue(value))
@@ -67,7 +100,7 @@ void StorySaveData::Load() {
         variables.Set(Values::Variable(name), std::visit(ToStoryValue(), value));
     _storyData.BackgroundId = BackgroundId;
     _storyData.CurrentSnapshot = StorySnapshot(PassageId, std::move(variables));
-    _storyData.PrepaidPassage = PricesPaid ? std::optional(PassageId) : std::nullopt;
+    _storyData.Paid = {.Commands = PaidPrices, .WholePassage = PricesPaid ? std::optional(PassageId) : std::nullopt};
 }
 
 Json StorySaveData::ToJson() const {
@@ -77,6 +110,10 @@ Json StorySaveData::ToJson() const {
     Json json{{"passage_id", {{"value", PassageId.Value}}},
               {"variables", std::move(variables)},
               {"background_id", BackgroundId}};
+    if (!PaidPrices.empty()) {
+        auto& paid = json["paid_prices"] = Json::array();
+        for (const auto& id : PaidPrices) paid.push_back(id.ToString());
+    }
     if (PricesPaid) json["prices_paid"] = true;
     return json;
 }
@@ -85,6 +122,7 @@ void StorySaveData::Populate(const JsonReader& json) {
     if (const auto passageId = json.Find("passage_id")) passageId->Populate("value", PassageId.Value);
     json.Populate("background_id", BackgroundId);
     json.Populate("prices_paid", PricesPaid);
+    if (const auto paid = json.Find("paid_prices")) PaidPrices = ReadPaidPrices(*paid);
 
     const auto variables = json.Find("variables");
     if (!variables || variables->IsNull()) return;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Game {
 
@@ -30,7 +31,10 @@ public:
     /// By name, with its sigil.
     Base::OrderedMap<std::string, Value> Variables;
     std::string BackgroundId;
-    /// Whether the saved wallet has already paid the passage's top-level prices. Written only when it has.
+    /// The price commands that the saved wallet has paid already, so that the resume point charges only the others.
+    /// Written only when there are any.
+    std::vector<Corvantis::Story::NodeId> PaidPrices;
+    /// Saves of an earlier build say only that every top-level price of the passage has been paid. Written only then.
     bool PricesPaid = false;
 
 private:
