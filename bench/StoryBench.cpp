@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "story/StoryEngine.h"
 #include "story/StoryParser.h"
 
@@ -83,6 +84,72 @@ void Choice(benchmark::State& state, std::string_view script) {
     }
 }
 
+/// One passage of `count` sets and a link onwards, the sets in the link's hook if `inHook`. Each set names `$a`, or
+/// with `distinct` a variable of its own.
+std::string SetsScript(std::size_t count, bool distinct, bool inHook) {
+    std::string sets;
+    for (std::size_t number = 0; number < count; ++number)
+        sets += distinct ? fmt::format("(set: $v{0} to {0})", number) : "(set: $a to $a + 1)";
+    return ":: Start\n" + (inHook ? "[[Next]][" + sets + "]" : sets + "[[Next]]") + "\n:: Next\nThe end.\n";
+}
+
+/// Reads the start passage and takes its link, calling `read` for each node, and times only what `timed` does after.
+template <class Read, class Timed>
+void TakeTheLink(benchmark::State& state, const std::string& script, Read read, Timed timed) {
+    StoryEngine engine({}, StoryParser::Create(script, AllCommandParsers()));
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine.Reset();
+        while (const auto node = engine.MoveNext()) read(engine, *node);
+        engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
+        state.ResumeTiming();
+        timed(engine);
+    }
+    state.counters["script_MB"] = static_cast<double>(script.size()) / 1e6;
+}
+
+void Ignore(const StoryEngine&, const INode&) {}
+
+std::size_t Count(const benchmark::State& state) {
+    return static_cast<std::size_t>(state.range(0));
+}
+
+/// Leaving a passage commits its sets.
+void Commit(benchmark::State& state) {
+    TakeTheLink(state, SetsScript(Count(state), false, false), Ignore, [](StoryEngine& engine) { engine.MoveNext(); });
+}
+
+/// The hook of a choice is refused at its end, by a price that the wallet cannot pay, and undone.
+void Undo(benchmark::State& state) {
+    const auto count = Count(state);
+    TakeTheLink(state, SetsScript(count, false, true), Ignore, [&](StoryEngine& engine) {
+        state.PauseTiming();
+        for (std::size_t step = 0; step < count; ++step) engine.MoveNext();
+        state.ResumeTiming();
+        engine.RevertChoice();
+    });
+}
+
+/// Each variable is read as it is set, as the game's displays of variables do, and the passage is left.
+void Variables(benchmark::State& state) {
+    const auto script = SetsScript(Count(state), true, false);
+    StoryEngine engine({}, StoryParser::Create(script, AllCommandParsers()));
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        engine.Reset();
+        state.ResumeTiming();
+        while (const auto node = engine.MoveNext()) {
+            const auto* set = As<Nodes::Set>(node);
+            if (!set) continue;
+            benchmark::DoNotOptimize(engine.VariableString(set->Variable, StoryEngine::OriginalLocale));
+            benchmark::DoNotOptimize(engine.VariableDouble(set->Variable));
+        }
+        engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
+        engine.MoveNext();
+    }
+    state.counters["script_MB"] = static_cast<double>(script.size()) / 1e6;
+}
+
 void Register(const std::string& suffix, const std::string& script) {
     if (const auto story = StoryParser::Create(script, AllCommandParsers()); !story->IsValid)
         throw std::invalid_argument(story->Errors);
@@ -100,10 +167,19 @@ std::string ReadFile(const char* path) {
 
 int main(int argc, char** argv) try {
     benchmark::Initialize(&argc, argv);
-    if (argc == 1)
+    Base::Log::SetSink([](auto, auto) {});
+    if (argc == 1) {
         for (const std::size_t passageCount : {1'000, 10'000})
             Register(fmt::format("/{}", passageCount), GenerateScript(passageCount));
-    else if (argc == 3 && std::string_view(argv[1]) == "--story")
+        // Linear time takes four times as long for each size, and quadratic time sixteen.
+        for (const auto function : {Commit, Undo})
+            benchmark::RegisterBenchmark(function == Commit ? "Commit" : "Undo", function)
+                ->Arg(10'000)
+                ->Arg(40'000)
+                ->Arg(160'000)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("Variables", Variables)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+    } else if (argc == 3 && std::string_view(argv[1]) == "--story")
         Register("", ReadFile(argv[2]));
     else
         throw std::invalid_argument("Usage: story_bench [--story FILE] [--benchmark_... options]");

@@ -3,17 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace Corvantis::Story {
 namespace {
-
-/// The snapshot's passage and all it has produced, with no walk and no choice under way.
-StorySnapshot CopyPosition(const StorySnapshot& snapshot) {
-    StorySnapshot copy(snapshot.PassageId, snapshot.Variables);
-    copy.Nodes = snapshot.Nodes;
-    copy.Localization = snapshot.Localization;
-    return copy;
-}
 
 ValuePtr ValueToCommit(const Nodes::Set& set, const VariableMap& variables) {
     auto value = Evaluate<IValue>(set.Value, variables);
@@ -46,6 +39,15 @@ StoryEngine::StoryEngine(Base::Logger<StoryEngine> logger, StoryPtr story)
     if (const auto& table = *_story->LocalizationTable; !table.empty())
         for (const auto& [localeId, text] : *table.begin()->second.Entries) locales.Set(localeId, {});
     Reset();
+}
+
+StorySnapshot StoryEngine::CopyPosition(const StorySnapshot& snapshot) {
+    StorySnapshot copy(snapshot.PassageId, snapshot.Variables);
+    copy.Nodes = snapshot.Nodes;
+    copy.Localization = snapshot.Localization;
+    copy._pending = snapshot._pending;
+    copy._indexedNodes = snapshot._indexedNodes;
+    return copy;
 }
 
 StorySnapshot StoryEngine::CreateSnapshot() const {
@@ -104,11 +106,15 @@ void StoryEngine::RevertChoice(StorySnapshot* snapshot) {
     if (!state.SelectedLink) return;
     state.SelectedLink.reset();
     state.PassageEnumerator.Clear();
-    for (const auto kept = state.NodesCountBeforeChoice; state.Nodes.size() > kept;) {
-        const auto dropped = std::move(state.Nodes[kept]);
-        state.Nodes.erase(state.Nodes.begin() + static_cast<std::ptrdiff_t>(kept));
-        NextNode.Emit(dropped);
-    }
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(state.NodesCountBeforeChoice, state.Nodes.size()));
+    state.Reindex();
+    const std::vector dropped(std::make_move_iterator(state.Nodes.begin() + kept),
+                              std::make_move_iterator(state.Nodes.end()));
+    state.Nodes.resize(static_cast<std::size_t>(kept));
+    for (const auto& node : std::views::reverse(dropped))
+        if (const auto* set = As<Nodes::Set>(node)) state._pending.DropLatest(set->Variable);
+    state._indexedNodes = state.Nodes.size();
+    for (const auto& node : dropped) NextNode.Emit(node);
 }
 
 StorySnapshot StoryEngine::Lookahead(const Nodes::Link& link, const StorySnapshot* snapshot) {
@@ -140,16 +146,21 @@ void StoryEngine::ChangePassage(const Abstraction::PassageId& passageId, StorySn
     if (&snapshot == &_currentSnapshot) NextPassage.Emit(passageId);
 }
 
+// The sets leave the nodes all at once, but each stays pending, for the variable reads, until it is committed.
 void StoryEngine::CommitSets(StorySnapshot& snapshot) {
-    for (std::ptrdiff_t index = 0; index < std::ssize(snapshot.Nodes);) {
-        const auto position = snapshot.Nodes.begin() + index;
-        const auto set = std::dynamic_pointer_cast<const Nodes::Set>(*position);
-        if (!set) {
-            ++index;
-            continue;
-        }
+    snapshot.Reindex();
+    std::vector<std::shared_ptr<const Nodes::Set>> sets;
+    std::vector<NodePtr> others;
+    for (auto& node : snapshot.Nodes)
+        if (auto set = std::dynamic_pointer_cast<const Nodes::Set>(node))
+            sets.push_back(std::move(set));
+        else
+            others.push_back(std::move(node));
+    snapshot.Nodes = std::move(others);
+    snapshot._indexedNodes = snapshot.Nodes.size();
+    for (const auto& set : sets) {
         snapshot.Variables.Set(set->Variable, ValueToCommit(*set, snapshot.Variables));
-        snapshot.Nodes.erase(position);
+        snapshot._pending.CommitEarliest(set->Variable);
         VariableUpdated.Emit(set->Variable);
     }
 }
@@ -169,7 +180,10 @@ NodePtr StoryEngine::Resolve(StorySnapshot& snapshot) {
 }
 
 void StoryEngine::ProcessNode(const NodePtr& node, StorySnapshot& snapshot) {
+    snapshot.Reindex();
     snapshot.Nodes.push_back(node);
+    if (const auto* set = As<Nodes::Set>(node)) snapshot._pending.Add(*set);
+    snapshot._indexedNodes = snapshot.Nodes.size();
     StoreTextsOf(*node, snapshot);
     if (const auto* set = As<Nodes::Set>(node)) VariableUpdated.Emit(set->Variable);
     if (&snapshot == &_currentSnapshot) NextNode.Emit(node);

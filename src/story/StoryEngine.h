@@ -86,6 +86,8 @@ private:
         return snapshot ? *snapshot : _currentSnapshot;
     }
 
+    /// The snapshot's passage and all it has produced, with no walk and no choice under way.
+    static StorySnapshot CopyPosition(const StorySnapshot& snapshot);
     void ChangePassage(const Abstraction::PassageId& passageId, StorySnapshot& snapshot);
     void CommitSets(StorySnapshot& snapshot);
     NodePtr Resolve(StorySnapshot& snapshot);

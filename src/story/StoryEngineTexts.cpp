@@ -10,22 +10,6 @@ namespace {
 // A variable that would take a text past this many bytes shows as its name.
 constexpr std::size_t LongestFilledText = 64 * 1024;
 
-/// What the first set of the variable in the range assigns, or null when there is no such set.
-template <class Iterator>
-ExpressionPtr FindAssigned(const Values::Variable& variable, Iterator first, Iterator last) {
-    for (; first != last; ++first)
-        if (const auto* set = As<Nodes::Set>(*first); set && set->Variable.Name == variable.Name) return set->Value;
-    return nullptr;
-}
-
-ExpressionPtr FirstPending(const Values::Variable& variable, const StorySnapshot& snapshot) {
-    return FindAssigned(variable, snapshot.Nodes.begin(), snapshot.Nodes.end());
-}
-
-ExpressionPtr LastPending(const Values::Variable& variable, const StorySnapshot& snapshot) {
-    return FindAssigned(variable, snapshot.Nodes.rbegin(), snapshot.Nodes.rend());
-}
-
 bool IsNameCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
@@ -71,18 +55,18 @@ auto StoryEngine::ReadVariable(const Values::Variable& variable, const Expressio
 
 double StoryEngine::VariableDouble(const Values::Variable& variable, const StorySnapshot* snapshot) const {
     const auto& state = OrCurrent(snapshot);
-    return ReadVariable<Values::Number>(variable, LastPending(variable, state), state);
+    return ReadVariable<Values::Number>(variable, state.LatestPending(variable), state);
 }
 
 bool StoryEngine::VariableBoolean(const Values::Variable& variable, const StorySnapshot* snapshot) const {
     const auto& state = OrCurrent(snapshot);
-    return ReadVariable<Values::Boolean>(variable, FirstPending(variable, state), state);
+    return ReadVariable<Values::Boolean>(variable, state.EarliestPending(variable), state);
 }
 
 std::string StoryEngine::VariableString(const Values::Variable& variable, std::string_view localeId,
                                         const StorySnapshot* snapshot) const {
     const auto& state = OrCurrent(snapshot);
-    auto value = Evaluate<IValue>(FirstPending(variable, state), state.Variables);
+    auto value = Evaluate<IValue>(state.EarliestPending(variable), state.Variables);
     if (const auto* committed = state.Variables.Find(variable); committed && !value) value = *committed;
 
     if (const auto* number = As<Values::Number>(value)) return Base::TextOf(number->Value);

@@ -2,6 +2,8 @@
 
 #include "story/StoryParser.h"
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 namespace Testing {
@@ -26,6 +28,28 @@ inline std::string Repeated(std::string_view piece, int times) {
     std::string text;
     for (; times > 0; --times) text += piece;
     return text;
+}
+
+/// How many times as long `run(4 * count)` takes as `run(count)`: about 4 for linear time, 16 for quadratic.
+/// `run` times what it measures itself, and the quickest of a few tries counts, so that a busy machine matters less.
+template <class Run>
+double GrowthOf(std::size_t count, Run run) {
+    const auto quickest = [&](std::size_t size) {
+        std::chrono::steady_clock::duration best = std::chrono::hours(1);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            best = std::min<std::chrono::steady_clock::duration>(best, run(size));
+        return std::chrono::duration<double>(best).count();
+    };
+    const auto small = quickest(count);
+    return quickest(4 * count) / std::max(small, 1e-6);
+}
+
+/// How long `work` takes.
+template <class Work>
+std::chrono::steady_clock::duration TimeOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
 }
 
 } // namespace Testing

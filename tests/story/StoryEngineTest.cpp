@@ -264,6 +264,56 @@ TEST(StoryEngine, KeepsEveryTextInEveryLocale) {
     EXPECT_EQ(engine.LocalizedTextFor(link, "original"), "{#Start#link#1}");
 }
 
+/// A passage of `count` sets and a link onwards, the sets in the link's hook if `inHook`.
+std::string ManySets(std::size_t count, bool distinct, bool inHook) {
+    std::string sets;
+    for (std::size_t number = 0; number < count; ++number)
+        sets += distinct ? fmt::format("(set: $v{0} to {0})", number) : "(set: $a to $a + 1)";
+    return ":: Start\n" + (inHook ? "[[Next]][" + sets + "]" : sets + "[[Next]]") + "\n:: Next\n$a";
+}
+
+TEST(StoryEngine, CommitsAndUndoesAPassageOfManySetsInLinearTime) {
+    const auto commit = [](std::size_t count) {
+        StoryEngine engine({}, LoadScript(ManySets(count, false, false)));
+        while (engine.MoveNext()) continue;
+        engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
+        const auto time = TimeOf([&] { engine.MoveNext(); });
+        EXPECT_EQ(engine.VariableString(A, "original"), std::to_string(count));
+        return time;
+    };
+    const auto undo = [](std::size_t count) {
+        StoryEngine engine({}, LoadScript(ManySets(count, false, true)));
+        while (engine.MoveNext()) continue;
+        engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
+        for (std::size_t step = 0; step < count; ++step) engine.MoveNext();
+        const auto time = TimeOf([&] { engine.RevertChoice(); });
+        EXPECT_THAT(engine.Nodes(), SizeIs(1));
+        return time;
+    };
+
+    EXPECT_LT(GrowthOf(10'000, commit), 8);
+    EXPECT_LT(GrowthOf(10'000, undo), 8);
+}
+
+TEST(StoryEngine, ReadsEachOfManyVariablesAsItIsSetInConstantTime) {
+    const auto readEach = [](std::size_t count) {
+        StoryEngine engine({}, LoadScript(ManySets(count, true, false)));
+        std::size_t sum = 0;
+        const auto time = TimeOf([&] {
+            while (const auto node = engine.MoveNext())
+                if (const auto* set = As<Nodes::Set>(node))
+                    sum += static_cast<std::size_t>(engine.VariableDouble(set->Variable)) +
+                           engine.VariableString(set->Variable, "original").size();
+            engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
+            engine.MoveNext();
+        });
+        EXPECT_EQ(engine.VariableDouble(Values::Variable(fmt::format("$v{}", count - 1))), count - 1);
+        return time;
+    };
+
+    EXPECT_LT(GrowthOf(5'000, readEach), 8);
+}
+
 TEST(StoryEngine, AStoryThatKeepsDoublingATextCannotExhaustMemory) {
     std::string script = ":: Start\n(set: $v0 to \"$x\")";
     for (int step = 0; step < 64; ++step) script += fmt::format("(set: $v{1} to \"$$v{0}$v{0}\")", step, step + 1);
