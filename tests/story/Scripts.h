@@ -30,18 +30,12 @@ inline std::string Repeated(std::string_view piece, int times) {
     return text;
 }
 
-/// How many times as long `run(4 * count)` takes as `run(count)`: about 4 for linear time, 16 for quadratic.
-/// `run` times what it measures itself, and the quickest of a few tries counts, so that a busy machine matters less.
+/// The quickest of a few tries of `run`, which times what it measures itself, so that a busy machine matters less.
 template <class Run>
-double GrowthOf(std::size_t count, Run run) {
-    const auto quickest = [&](std::size_t size) {
-        std::chrono::steady_clock::duration best = std::chrono::hours(1);
-        for (int attempt = 0; attempt < 3; ++attempt)
-            best = std::min<std::chrono::steady_clock::duration>(best, run(size));
-        return std::chrono::duration<double>(best).count();
-    };
-    const auto small = quickest(count);
-    return quickest(4 * count) / std::max(small, 1e-6);
+double QuickestOf(Run run) {
+    std::chrono::steady_clock::duration best = std::chrono::hours(1);
+    for (int attempt = 0; attempt < 3; ++attempt) best = std::min<std::chrono::steady_clock::duration>(best, run());
+    return std::chrono::duration<double>(best).count();
 }
 
 /// How long `work` takes.

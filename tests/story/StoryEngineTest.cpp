@@ -272,46 +272,65 @@ std::string ManySets(std::size_t count, bool distinct, bool inHook) {
     return ":: Start\n" + (inHook ? "[[Next]][" + sets + "]" : sets + "[[Next]]") + "\n:: Next\n$a";
 }
 
-TEST(StoryEngine, CommitsAndUndoesAPassageOfManySetsInLinearTime) {
-    const auto commit = [](std::size_t count) {
-        StoryEngine engine({}, LoadScript(ManySets(count, false, false)));
+// Were either to take time in proportion to the square of the number of sets, it would take a hundred times as long
+// as producing them.
+TEST(StoryEngine, CommitsAndUndoesManySetsInAboutTheTimeThatProducingThemTook) {
+    constexpr std::size_t count = 40'000;
+    StoryEngine engine({}, LoadScript(ManySets(count, false, false)));
+    const auto read = QuickestOf([&] {
+        engine.Reset();
+        return TimeOf([&] {
+            while (engine.MoveNext()) continue;
+        });
+    });
+    const auto commit = QuickestOf([&] {
+        engine.Reset();
         while (engine.MoveNext()) continue;
         engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
-        const auto time = TimeOf([&] { engine.MoveNext(); });
-        EXPECT_EQ(engine.VariableString(A, "original"), std::to_string(count));
-        return time;
-    };
-    const auto undo = [](std::size_t count) {
-        StoryEngine engine({}, LoadScript(ManySets(count, false, true)));
-        while (engine.MoveNext()) continue;
-        engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
-        for (std::size_t step = 0; step < count; ++step) engine.MoveNext();
-        const auto time = TimeOf([&] { engine.RevertChoice(); });
-        EXPECT_THAT(engine.Nodes(), SizeIs(1));
-        return time;
-    };
+        return TimeOf([&] { engine.MoveNext(); });
+    });
+    EXPECT_EQ(engine.VariableString(A, "original"), std::to_string(count));
+    EXPECT_LT(commit, 10 * read);
 
-    EXPECT_LT(GrowthOf(10'000, commit), 8);
-    EXPECT_LT(GrowthOf(10'000, undo), 8);
+    StoryEngine undoing({}, LoadScript(ManySets(count, false, true)));
+    const auto choose = [&] {
+        undoing.Reset();
+        undoing.MoveNext();
+        undoing.MakeChoice(OfType<Nodes::Link>(undoing.Nodes()).at(0));
+    };
+    const auto step = QuickestOf([&] {
+        choose();
+        return TimeOf([&] {
+            for (std::size_t node = 0; node < count; ++node) undoing.MoveNext();
+        });
+    });
+    const auto undo = QuickestOf([&] {
+        choose();
+        for (std::size_t node = 0; node < count; ++node) undoing.MoveNext();
+        return TimeOf([&] { undoing.RevertChoice(); });
+    });
+    EXPECT_THAT(undoing.Nodes(), SizeIs(1));
+    EXPECT_LT(undo, 10 * step);
 }
 
-TEST(StoryEngine, ReadsEachOfManyVariablesAsItIsSetInConstantTime) {
-    const auto readEach = [](std::size_t count) {
-        StoryEngine engine({}, LoadScript(ManySets(count, true, false)));
-        std::size_t sum = 0;
-        const auto time = TimeOf([&] {
-            while (const auto node = engine.MoveNext())
-                if (const auto* set = As<Nodes::Set>(node))
-                    sum += static_cast<std::size_t>(engine.VariableDouble(set->Variable)) +
-                           engine.VariableString(set->Variable, "original").size();
-            engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
-            engine.MoveNext();
+// A display reads each variable as it is set. Were each read to search the earlier sets, it would take far longer.
+TEST(StoryEngine, ReadsEachOfManyVariablesAsItIsSetInAboutTheTimeThatSettingItTakes) {
+    constexpr std::size_t count = 20'000;
+    StoryEngine engine({}, LoadScript(ManySets(count, true, false)));
+    const auto read = [&](bool eachVariable) {
+        return QuickestOf([&] {
+            engine.Reset();
+            return TimeOf([&] {
+                while (const auto node = engine.MoveNext())
+                    if (const auto* set = As<Nodes::Set>(node); set && eachVariable)
+                        engine.VariableString(set->Variable, "original"), engine.VariableDouble(set->Variable);
+            });
         });
-        EXPECT_EQ(engine.VariableDouble(Values::Variable(fmt::format("$v{}", count - 1))), count - 1);
-        return time;
     };
-
-    EXPECT_LT(GrowthOf(5'000, readEach), 8);
+    const auto alone = read(false);
+    const auto withVariables = read(true);
+    EXPECT_EQ(engine.VariableDouble(Values::Variable(fmt::format("$v{}", count - 1))), count - 1);
+    EXPECT_LT(withVariables, 30 * alone);
 }
 
 TEST(StoryEngine, AStoryThatKeepsDoublingATextCannotExhaustMemory) {
