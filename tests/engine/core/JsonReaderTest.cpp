@@ -1,6 +1,8 @@
 #include "engine/json/JsonReader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 
@@ -61,6 +63,59 @@ TEST(JsonReader, NamesTheSourceAndTheMemberOfAFault) {
         EXPECT_THAT([&] { JsonReader::Parse(text, "hall.json").Get<std::vector<Seat>>("seats"); },
                     ThrowsMessage<JsonError>(StrEq(message)));
     }
+}
+
+/// A member name that counts how often it is compared, by either of the two ways in which a map may compare it.
+struct CountedName {
+    static inline std::size_t Comparisons = 0;
+
+    std::string Text;
+
+    operator std::string_view() const { // NOLINT(google-explicit-constructor): the map reads names so.
+        ++Comparisons;
+        return Text;
+    }
+    [[maybe_unused]] friend bool operator==(const CountedName& name, const CountedName& other) {
+        ++Comparisons;
+        return name.Text == other.Text;
+    }
+};
+
+/// The game's object type, holding counted names.
+template <class>
+struct WithCountedNames;
+template <template <class, class, class, class> class Object, class Name, class Value, class Less, class Allocator>
+struct WithCountedNames<Object<Name, Value, Less, Allocator>> {
+    using Type = Object<CountedName, int, std::less<>, std::allocator<std::pair<const CountedName, int>>>;
+};
+
+TEST(JsonObject, AddsAndFindsEachMemberInABoundNumberOfComparisonsHoweverManyThereAre) {
+    for (const int count : {1'000, 100'000}) {
+        typename WithCountedNames<Json::object_t>::Type object;
+        CountedName::Comparisons = 0;
+        for (int member = 0; member < count; ++member) object[CountedName{std::to_string(member)}] = member;
+        for (int member = 0; member < count; ++member)
+            EXPECT_EQ(object.at(CountedName{std::to_string(member)}), member);
+        EXPECT_LT(CountedName::Comparisons, 8 * count) << count << " members";
+    }
+}
+
+TEST(JsonObject, KeepsTheOrderInWhichMembersWereFirstWrittenAndFindsThemAfterAnErasure) {
+    auto text = std::string("{");
+    for (int member = 40; member > 0; --member) text += fmt::format(R"("m{}":{},)", member, member);
+    text += R"("m7":"again"})";
+    auto json = Json::parse(text);
+    EXPECT_EQ(json.begin().key(), "m40");
+    EXPECT_EQ(json["m7"], "again");
+    EXPECT_EQ(std::next(json.begin(), 33).key(), "m7");
+
+    json.erase("m40");
+    json.erase("m20");
+    EXPECT_EQ(json.size(), 38);
+    EXPECT_EQ(json.begin().key(), "m39");
+    EXPECT_EQ(json.at("m1"), 1);
+    EXPECT_FALSE(json.contains("m20"));
+    EXPECT_EQ(JsonReader::Parse(JsonText(json)).Value(), json);
 }
 
 } // namespace
