@@ -2,6 +2,7 @@
 #include "common/messages/SaveMessages.h"
 #include "common/save/ISaveData.h"
 #include "common/save/ISaveService.h"
+#include "common/save/SaveConfig.h"
 #include "engine/json/JsonReader.h"
 
 #include <nlohmann/json.hpp>
@@ -266,6 +267,20 @@ TEST_F(SaveTest, TheDevelopersCommandRemovesTheFileIfThereIsOne) {
     Configs.SaveConfig.RemoveSaveData(Files);
     Configs.SaveConfig.RemoveSaveData(Files);
     EXPECT_THAT(TestLog::TakeWarnings(), ElementsAre("Save data removed"));
+}
+
+TEST_F(SaveTest, TakesOnlyAFileNameInsideTheDataFolderAsTheSavePath) {
+    const auto read = [this](std::string_view path) {
+        const auto json = JsonText({{"save_path", path}, {"debounce_inteval", 1.0}});
+        return SaveConfig::FromJson(JsonReader::Parse(json, "config/saving.json"), Folder.Path());
+    };
+    EXPECT_EQ(read("progress.json").SavePath(), Folder.Path() / "progress.json");
+    for (const auto* path : {"../../../../../../outside/notes.txt", "/tmp/notes.txt", "saves/save.json", "..", ""}) {
+        EXPECT_THAT([&] { read(path); },
+                    ThrowsMessage<JsonError>(
+                        StartsWith(R"(config/saving.json: "save_path" must be a file name inside the data folder)")))
+            << path;
+    }
 }
 
 TEST_F(SaveTest, RefusesTwoRecordsOfOneType) {

@@ -12,8 +12,11 @@ SaveConfig::SaveConfig(std::filesystem::path dataFolder, std::filesystem::path s
     : _dataFolder(std::move(dataFolder)), _savePath(std::move(savePath)), _debounceInteval(debounceInteval) {}
 
 SaveConfig SaveConfig::FromJson(const JsonReader& json, std::filesystem::path dataFolder) {
+    // The game reads, copies and replaces this file, so a path that leads anywhere else would let the content folder
+    // overwrite whatever it names.
     const std::filesystem::path savePath = json.Get<std::string>("save_path");
-    if (!savePath.has_filename()) json.Member("save_path").Fail("must name a file");
+    if (savePath != savePath.filename() || savePath == "." || savePath == ".." || savePath.empty())
+        json.Member("save_path").Fail("must be a file name inside the data folder, without folders");
     return {std::move(dataFolder), savePath, json.Get<float>("debounce_inteval")};
 }
 

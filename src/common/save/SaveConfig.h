@@ -14,7 +14,7 @@ namespace Corvantis::Common {
 
 class SaveConfig final : public ScriptableConfig {
 public:
-    /// `savePath` lies within `dataFolder`; `debounceInteval` is in seconds.
+    /// `savePath` is a file name in `dataFolder`; `debounceInteval` is in seconds.
     SaveConfig(std::filesystem::path dataFolder, std::filesystem::path savePath, float debounceInteval);
 
     static SaveConfig FromJson(const Engine::JsonReader& json, std::filesystem::path dataFolder);
