@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +23,22 @@ void WriteToStandardError(Severity severity, std::string_view message);
 
 void Write(Severity severity, std::string_view message);
 
+/// Text from outside the game (a save, a story, a server, a content folder) as a log line may hold it: cut after
+/// `MaxCharacters` characters with an ellipsis, and with its control characters and line separators escaped, so that
+/// it can neither flood the log nor forge a line of it. Formats lazily: `Log::Warning("No key {}", Outside(key))`.
+struct Outside {
+    static constexpr std::size_t DefaultCharacters = 160;
+
+    explicit Outside(std::string_view text, std::size_t maxCharacters = DefaultCharacters)
+        : Text(text), MaxCharacters(maxCharacters) {}
+
+    std::string_view Text;
+    std::size_t MaxCharacters;
+};
+
+/// The text as Outside writes it.
+std::string OutsideText(std::string_view text, std::size_t maxCharacters = Outside::DefaultCharacters);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Severity::Info, fmt::format(format, std::forward<Args>(args)...));
@@ -37,3 +55,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 } // namespace Base::Log
+
+template <>
+struct fmt::formatter<Base::Log::Outside> : fmt::formatter<std::string_view> {
+    auto format(const Base::Log::Outside& text, fmt::format_context& context) const {
+        return fmt::formatter<std::string_view>::format(Base::Log::OutsideText(text.Text, text.MaxCharacters), context);
+    }
+};
