@@ -1,8 +1,10 @@
+#include "engine/json/Json.h"
 #include "support/LoopbackServer.h"
 #include "support/Playthrough.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
@@ -140,6 +142,48 @@ TEST_F(StartUp, RemoteConfigurationChoosesAScreensVariant) {
     const Rect usual = placeOfTheLanguageList();
     ServeRemoteConfig(R"({"production_screens": "{\"MainMenuScreen\": \"A\"}"})");
     EXPECT_NE(placeOfTheLanguageList(), usual);
+}
+
+/// The save file with one record's text changed.
+std::string WithRecord(const std::string& file, std::string_view type, const std::function<void(Json&)>& change) {
+    auto save = Json::parse(file);
+    for (auto& [key, text] : save.items()) {
+        if (key.find(type) == std::string::npos) continue;
+        auto record = Json::parse(text.get<std::string>());
+        change(record);
+        text = JsonText(record);
+    }
+    return JsonText(save);
+}
+
+TEST_F(StartUp, KeepsTheSaveAsItWasBeforeLosingProgressThatThisVersionCannotHold) {
+    PlayToTheSecondPassage();
+    const auto played = Data.Read("save.json");
+    const std::pair<std::string, std::function<std::string()>> cases[] = {
+        {"the story has no longer the saved passage",
+         [&] {
+             Content.SetStory(":: Start\nFirst words.\n[[Onward->Renamed]]\n\n:: Renamed\nSecond words.\n");
+             return played;
+         }},
+        {"the wallet holds a currency of a newer version",
+         [&] {
+             return WithRecord(played, "WalletSaveData", [](Json& wallet) { wallet["currencies"]["Pearls"] = 3; });
+         }},
+        {"the story record has a field of a newer version",
+         [&] { return WithRecord(played, "StorySaveData", [](Json& story) { story["mood"] = "calm"; }); }},
+    };
+    for (int copy = 1; const auto& [change, makeFile] : cases) {
+        SCOPED_TRACE(change);
+        Content.SetStory(Story);
+        const auto file = makeFile();
+        Data.Write("save.json", file);
+        {
+            GameHarness game(Options());
+            game.WaitFor("words.");
+        }
+        EXPECT_EQ(Data.Read(fmt::format("save.json.{}.kept", copy++)), file);
+        EXPECT_THAT(TestLog::TakeWarnings(), Contains(HasSubstr("save file as it was read is kept at")));
+    }
 }
 
 TEST_F(StartUp, TheSaveFileListsItsRecordsInTheirFixedOrder) {

@@ -46,6 +46,7 @@ struct FailingDisk final : IFileSystem {
 
     bool Exists(const Path& file) const override { return Disk.Exists(file); }
     std::uintmax_t Size(const Path& file) const override { return Disk.Size(file); }
+    std::vector<std::string> List(const Path& folder) const override { return Disk.List(folder); }
     void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
     void Remove(const Path& file) override { Disk.Remove(file); }
 
@@ -99,6 +100,18 @@ struct SaveTest : CommonTest {
     }
 
     static std::string FileWith(const Json& purse) { return JsonText({{PurseKey, purse}}); }
+
+    std::filesystem::path Copy(int number, std::string_view kind) const {
+        return Folder.Path() / fmt::format("save.json.{}.{}", number, kind);
+    }
+
+    /// The names of the copies of the save beside it.
+    std::vector<std::string> Copies() const {
+        auto names = Disk.List(Folder.Path());
+        std::erase_if(
+            names, [](const std::string& name) { return !name.starts_with("save.json.") || name.ends_with(".tmp"); });
+        return names;
+    }
 
     Purse Live;
     FailingDisk Disk;
@@ -198,11 +211,28 @@ TEST_F(SaveTest, QuittingBeforeTheFileWasReadLeavesItAlone) {
     EXPECT_EQ(Folder.Read("save.json"), good);
 }
 
-TEST_F(SaveTest, SkipsAKeyThatNamesNoRecord) {
-    Folder.Write("save.json", JsonText({{"Game.Gone, GameModule" + KeyTail, "{}"}, {PurseKey, R"({"coins":99})"}}));
+TEST_F(SaveTest, CarriesTheRecordsOfANewerVersionUnchangedAfterItsOwn) {
+    const auto garden = "Game.Features.Garden.Data.GardenSaveData, GameModule" + KeyTail;
+    const auto odd = "Game.Odd, GameModule" + KeyTail;
+    Folder.Write("save.json", JsonText({{garden, R"({"roses":3})"}, {PurseKey, R"({"coins":99})"}, {odd, {{"n", 1}}}}));
     Open();
     EXPECT_EQ(Live.Coins, 99);
-    EXPECT_THAT(TestLog::TakeWarnings(), Contains("Skipping save data of unknown type Game.Gone."));
+    EXPECT_THAT(TestLog::TakeWarnings(),
+                IsSupersetOf({"Skipping save data of unknown type Game.Features.Garden.Data.GardenSaveData.",
+                              "Skipping save data of unknown type Game.Odd."}));
+
+    Earn(100);
+    Open();
+    Earn(101);
+    Quit();
+    const auto file = JsonReader::Parse(Folder.Read("save.json"));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : file.Members()) keys.push_back(key);
+    EXPECT_THAT(keys, ElementsAre(HasSubstr("AnalyticsSaveData"), PurseKey, garden, odd));
+    EXPECT_EQ(file.Get<std::string>(garden), R"({"roses":3})");
+    EXPECT_EQ(file.Member(odd).Value(), Json({{"n", 1}}));
+    EXPECT_EQ(CoinsOnDisk(), 101);
+    EXPECT_THAT(Copies(), IsEmpty());
 }
 
 TEST_F(SaveTest, KeepsACopyOfAFileThatItCannotReadInFull) {
@@ -215,27 +245,87 @@ TEST_F(SaveTest, KeepsACopyOfAFileThatItCannotReadInFull) {
         {FileWith(nullptr), {PurseUnreadable}},
         {"", {HasSubstr("populate save data for type Corvantis."), PurseUnreadable}},
     };
-    for (const auto& [damaged, errors] : cases) {
+    for (int copy = 1; const auto& [damaged, errors] : cases) {
         Folder.Write("save.json", damaged);
         Open();
         Quit();
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAreArray(errors)) << damaged;
+        EXPECT_THAT(TestLog::TakeWarnings(), Contains(EndsWith(Copy(copy, "corrupt").string()))) << damaged;
         EXPECT_EQ(CoinsOnDisk(), StartingCoins);
-        EXPECT_EQ(Folder.Read("save.json.corrupt"), damaged);
+        EXPECT_EQ(Folder.Read(Copy(copy++, "corrupt").filename()), damaged);
     }
+}
+
+TEST_F(SaveTest, KeepsACopyBeforeAWriteWouldLoseWhatARecordCouldNotTakeIn) {
+    const std::string cases[] = {
+        FileWith(R"({"coins":99,"gems":4})"),
+        FileWith(R"({"coins":99,"pocket":{"coins":1,"lining":"silk"}})"),
+        FileWith(R"({"coins":99,"history":[{"coins":1,"when":"May"}]})"),
+    };
+    for (int copy = 1; const auto& file : cases) {
+        Folder.Write("save.json", file);
+        Open();
+        EXPECT_EQ(Live.Coins, 99);
+        EXPECT_THAT(TestLog::TakeWarnings(),
+                    Contains("The save data for type Game.PurseSaveData holds more than this version can use."));
+        Earn(100);
+        Quit();
+        EXPECT_EQ(Folder.Read(Copy(copy++, "kept").filename()), file);
+        EXPECT_EQ(CoinsOnDisk(), 100);
+    }
+
+    // Once written, the file holds only what the game uses, and nothing more is kept.
+    Open();
+    Quit();
+    EXPECT_THAT(Copies(), SizeIs(3));
+}
+
+TEST_F(SaveTest, GivesEachKeptCopyItsOwnNameAndKeepsOnlyTheNewestFew) {
+    Folder.Write("save.json.corrupt", "kept by an older version");
+    for (int damaged = 1; damaged <= 7; ++damaged) {
+        Folder.Write("save.json", fmt::format("damaged {}", damaged));
+        Open();
+        Quit();
+        if (damaged == 2) EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "damaged 1");
+    }
+    Folder.Write("save.json", FileWith(R"({"coins":1,"gems":4})"));
+    Open();
+    Quit();
+    TestLog::TakeErrors();
+
+    EXPECT_THAT(Copies(), UnorderedElementsAre("save.json.corrupt", "save.json.3.corrupt", "save.json.4.corrupt",
+                                               "save.json.5.corrupt", "save.json.6.corrupt", "save.json.7.corrupt",
+                                               "save.json.8.kept"));
+    EXPECT_EQ(Folder.Read("save.json.7.corrupt"), "damaged 7");
+    EXPECT_EQ(Folder.Read("save.json.corrupt"), "kept by an older version");
+}
+
+TEST_F(SaveTest, KeepsTheFileAsReadWhenTheGameAsksBeforeItsFirstWrite) {
+    const auto file = FileWith(R"({"coins":99})");
+    Folder.Write("save.json", file);
+    Open();
+    auto& save = Get<ISaveService>();
+    save.KeepFileAsRead();
+    save.KeepFileAsRead();
+    EXPECT_EQ(Folder.Read("save.json.1.kept"), file);
+
+    save.SaveToFile();
+    save.KeepFileAsRead();
+    EXPECT_THAT(Copies(), ElementsAre("save.json.1.kept"));
 }
 
 TEST_F(SaveTest, DoesNotReplaceADamagedFileUntilItsCopyIsSafe) {
     Folder.Write("save.json", "damaged");
-    Disk.Failing = "write save.json.corrupt.tmp";
+    Disk.Failing = "write save.json.1.corrupt.tmp";
     Open();
     Pass(2s);
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable, "No space left", "No space left"));
     EXPECT_EQ(Folder.Read("save.json"), "damaged");
+    EXPECT_THAT(Copies(), IsEmpty());
 
     Disk.Failing.clear();
     Quit();
-    EXPECT_EQ(Folder.Read("save.json.corrupt"), "damaged");
+    EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "damaged");
     EXPECT_EQ(CoinsOnDisk(), StartingCoins);
 }
 
@@ -244,7 +334,7 @@ TEST_F(SaveTest, MovesAsideAFileThatCannotBeOpened) {
     Disk.CanRead = false;
     Open();
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
-    EXPECT_EQ(Folder.Read("save.json.corrupt"), "locked");
+    EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "locked");
 }
 
 TEST_F(SaveTest, AResetDeletesTheFileAndReachesTheGameOnTheNextLoad) {

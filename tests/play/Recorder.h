@@ -19,6 +19,7 @@ public:
     void SaveToFile() override { _calls.emplace_back("write"); }
     void LoadFromFile() override { _calls.emplace_back("read"); }
     void ResetToDefault() override { _calls.emplace_back("reset"); }
+    void KeepFileAsRead() override { _calls.emplace_back("keep"); }
 
 private:
     std::vector<std::string> _calls;

@@ -9,9 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <span>
+
 namespace Corvantis::Common {
 
 using namespace Engine;
+using Base::Log::Outside;
 using EnumerableExtensions::ForEach;
 
 namespace {
@@ -24,12 +31,38 @@ std::string TypeNameIn(const std::string& key) {
     return key.substr(0, key.find(','));
 }
 
-std::optional<std::string> TryRead(const IFileSystem& files, const std::filesystem::path& file) {
-    try {
-        return files.Read(file);
-    } catch (const std::exception&) {
-        return std::nullopt;
+/// Whether `written` still has every member that `read` has, at every depth. What a record did not take in from its
+/// text, such as a field or a currency that a newer version added, is missing from what it writes.
+bool HoldsAllOf(const Json& written, const Json& read) {
+    if (read.is_object()) {
+        return written.is_object() && std::ranges::all_of(read.items(), [&written](const auto& member) {
+                   const auto kept = written.find(member.key());
+                   return kept != written.end() && HoldsAllOf(*kept, member.value());
+               });
     }
+    if (read.is_array()) {
+        if (!written.is_array() || written.size() < read.size()) return false;
+        for (std::size_t index = 0; index < read.size(); ++index)
+            if (!HoldsAllOf(written[index], read[index])) return false;
+    }
+    return true;
+}
+
+constexpr std::string_view SuffixOf(bool isDamaged) {
+    return isDamaged ? "corrupt" : "kept";
+}
+
+/// The number of a copy named "<file>.<number>.<suffix>".
+std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view file, std::string_view suffix) {
+    if (!name.starts_with(file) || !name.ends_with(suffix)) return std::nullopt;
+    name.remove_prefix(file.size());
+    name.remove_suffix(suffix.size());
+    if (name.size() < 3 || name.front() != '.' || name.back() != '.') return std::nullopt;
+    const auto digits = name.substr(1, name.size() - 2);
+    std::uint64_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
 }
 
 } // namespace
@@ -56,47 +89,63 @@ void FileSaveService::SaveToFile() {
 
     auto file = Json::object();
     for (const auto* record : _saveData.Data()) file[KeyOf(record->Type())] = JsonText(record->ToJson());
-    if (_mustKeepFile) KeepDamagedFile();
+    // For the version that wrote them, which the player may go back to.
+    for (const auto& [key, value] : _otherRecords) file[key] = *value;
+    if (_mustKeep != Copy::None) KeepCopy();
     ReplaceFile(_files, _config.SavePath(), JsonText(file));
+    _readFile.reset();
 
     Base::Log::Info("Saved");
     _bus.Publish(Messages::Save::Saved{});
 }
 
 void FileSaveService::LoadFromFile() {
-    _mustKeepFile = false;
+    _mustKeep = Copy::None;
+    _readFile.reset();
+    _otherRecords.clear();
     const auto entries = ReadEntries();
     for (auto* record : _saveData.Data()) Restore(*record, entries);
     _isLoaded = true;
-    if (_mustKeepFile) RunLoggingFailure([this] { KeepDamagedFile(); });
+    if (_mustKeep != Copy::None) RunLoggingFailure([this] { KeepCopy(); });
 }
 
 void FileSaveService::ResetToDefault() {
     _files.Remove(_config.SavePath());
     ForEach(_saveData.Data(), &ISaveData::Default);
     _isLoaded = true;
-    _mustKeepFile = false;
+    _mustKeep = Copy::None;
+    _readFile.reset();
+    _otherRecords.clear();
+}
+
+void FileSaveService::KeepFileAsRead() {
+    if (!_readFile) return;
+    MustKeep(Copy::Incomplete);
+    RunLoggingFailure([this] { KeepCopy(); });
 }
 
 std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
     try {
-        if (_files.Exists(_config.SavePath())) return ParseEntries(_files.Read(_config.SavePath()));
+        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = _files.Read(_config.SavePath())));
         Base::Log::Warning("No save file found. Starting with default values.");
     } catch (const std::exception&) {
         Base::Log::Error("Failed to load save data. The file may be corrupted or in an incompatible format.");
-        _mustKeepFile = true;
+        _otherRecords.clear();
+        MustKeep(Copy::Damaged);
     }
     return Entries{};
 }
 
-std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::string_view text) const {
+std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::string_view text) {
     if (Base::IsBlank(text)) return std::nullopt;
     Entries entries;
     for (const auto& [key, value] : JsonReader::Parse(text).Members()) {
-        if (!_saveData.Has(TypeNameIn(key)))
-            Base::Log::Warning("Skipping save data of unknown type {}.", TypeNameIn(key));
-        else
+        if (!_saveData.Has(TypeNameIn(key))) {
+            Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(key)));
+            _otherRecords.emplace_back(key, std::make_shared<const Json>(value.Value()));
+        } else {
             entries[TypeNameIn(key)] = value.IsNull() ? std::nullopt : std::optional(value.As<std::string>());
+        }
     }
     return entries;
 }
@@ -105,26 +154,59 @@ void FileSaveService::Restore(ISaveData& record, const std::optional<Entries>& e
     const auto typeName = record.Type().FullName;
     try {
         if (const auto entry = entries.value().find(typeName); entry != entries->end()) {
-            record.Populate(JsonReader::Parse(entry->second.value()));
+            const auto text = JsonReader::Parse(entry->second.value());
+            record.Populate(text);
+            if (!HoldsAllOf(record.ToJson(), text.Value())) {
+                Base::Log::Warning("The save data for type {} holds more than this version can use.", typeName);
+                MustKeep(Copy::Incomplete);
+            }
         } else {
             Base::Log::Warning("No save data found for type {}. Using default values.", typeName);
             record.Default();
         }
     } catch (const std::exception&) {
         Base::Log::Error("Failed to populate save data for type {}. Using default values.", typeName);
-        _mustKeepFile = true;
+        MustKeep(Copy::Damaged);
         record.Default();
     }
 }
 
-void FileSaveService::KeepDamagedFile() {
+void FileSaveService::MustKeep(Copy copy) {
+    _mustKeep = std::max(_mustKeep, copy);
+}
+
+void FileSaveService::KeepCopy() {
     const auto file = _config.SavePath();
-    const auto copy = std::filesystem::path(file).concat(".corrupt");
-    if (const auto bytes = TryRead(_files, file))
-        ReplaceFile(_files, copy, *bytes);
-    else if (_files.Exists(file))
+    const auto suffix = SuffixOf(_mustKeep == Copy::Damaged);
+    std::uint64_t last = 0;
+    for (const auto& name : _files.List(file.parent_path())) {
+        for (const bool isDamaged : {false, true})
+            last = std::max(last, CopyNumber(name, file.filename().string(), SuffixOf(isDamaged)).value_or(0));
+    }
+    // A new number each time, so that no copy ever replaces another.
+    const auto copy = file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), last + 1, suffix);
+
+    if (_readFile) {
+        ReplaceFile(_files, copy, *_readFile);
+    } else {
+        if (!_files.Exists(file)) return void(_mustKeep = Copy::None);
         _files.Rename(file, copy); // What cannot even be read can still be moved out of harm's way.
-    _mustKeepFile = false;
+    }
+    Base::Log::Warning("The save file as it was read is kept at {}", copy.string());
+    _mustKeep = Copy::None;
+    _readFile.reset();
+    RunLoggingFailure([this, suffix] { RemoveOldCopies(suffix); });
+}
+
+void FileSaveService::RemoveOldCopies(std::string_view suffix) {
+    const auto file = _config.SavePath();
+    std::vector<std::uint64_t> numbers;
+    for (const auto& name : _files.List(file.parent_path()))
+        if (const auto number = CopyNumber(name, file.filename().string(), suffix)) numbers.push_back(*number);
+    if (numbers.size() <= KeptCopies) return;
+    std::ranges::sort(numbers, std::greater());
+    for (const auto number : std::span(numbers).subspan(KeptCopies))
+        _files.Remove(file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), number, suffix));
 }
 
 } // namespace Corvantis::Common

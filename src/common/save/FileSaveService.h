@@ -4,10 +4,15 @@
 #include "common/save/SaveConfig.h"
 #include "common/save/SaveData.h"
 #include "engine/di/Scope.h"
+#include "engine/json/Json.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class MessageBus;
@@ -16,9 +21,15 @@ class MessageBus;
 namespace Corvantis::Common {
 
 /// Keeps every record in one file: a JSON object from the record's key to its own JSON text.
-/// A file that cannot be read in full is copied to "<name>.corrupt" before anything replaces it.
+/// Whatever the file held that this build cannot keep is never lost: records of types that it lacks are written back
+/// unchanged after its own, and before anything else of the file would be lost, a copy of the file as it was read is
+/// kept beside it, each under a name of its own: "<name>.<number>.corrupt" for one that could not be read in full,
+/// "<name>.<number>.kept" for one whose records held more than the game could take in.
 class FileSaveService final : public ISaveService {
 public:
+    /// How many copies of each kind are kept: the newest.
+    static constexpr std::size_t KeptCopies = 5;
+
     FileSaveService(SaveData& saveData, const Engine::All<ISaveData>& records, const SaveConfig& config,
                     Engine::IFileSystem& files, Engine::MessageBus& bus);
 
@@ -27,23 +38,32 @@ public:
     void SaveToFile() override;
     void LoadFromFile() override;
     void ResetToDefault() override;
+    void KeepFileAsRead() override;
 
 private:
     /// Each record's text by its type's name. An entry that is null has no text.
     using Entries = std::map<std::string, std::optional<std::string>, std::less<>>;
+    /// In rising order of need: a damaged file is kept in preference to one that merely held more.
+    enum class Copy { None, Incomplete, Damaged };
 
     /// None for a file that holds no value at all.
     std::optional<Entries> ReadEntries();
-    std::optional<Entries> ParseEntries(std::string_view text) const;
+    std::optional<Entries> ParseEntries(std::string_view text);
     void Restore(ISaveData& record, const std::optional<Entries>& entries);
-    void KeepDamagedFile();
+    void MustKeep(Copy copy);
+    void KeepCopy();
+    void RemoveOldCopies(std::string_view suffix);
 
     SaveData& _saveData;
     const SaveConfig& _config;
     Engine::IFileSystem& _files;
     Engine::MessageBus& _bus;
     bool _isLoaded = false;
-    bool _mustKeepFile = false;
+    /// The file as it was read, until it is first written.
+    std::optional<std::string> _readFile;
+    Copy _mustKeep = Copy::None;
+    /// The members whose types this build lacks, by key, in the file's order.
+    std::vector<std::pair<std::string, std::shared_ptr<const Engine::Json>>> _otherRecords;
 };
 
 } // namespace Corvantis::Common

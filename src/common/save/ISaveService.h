@@ -16,6 +16,9 @@ public:
     virtual void LoadFromFile() = 0;
     /// Deletes the file and gives every record its defaults. The live state stays until the next Load.
     virtual void ResetToDefault() = 0;
+    /// Keeps a copy of the file as it was read beside it, unless it has been written since: for progress that the
+    /// game could not take in, such as a position in a passage that an update of the story took away.
+    virtual void KeepFileAsRead() = 0;
 };
 
 } // namespace Corvantis::Common

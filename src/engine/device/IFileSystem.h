@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -15,6 +16,8 @@ public:
     virtual bool Exists(const std::filesystem::path& file) const = 0;
     virtual std::uintmax_t Size(const std::filesystem::path& file) const = 0;
     virtual std::string Read(const std::filesystem::path& file) const = 0;
+    /// The names of the files in a folder, in no order; none for a folder that does not exist.
+    virtual std::vector<std::string> List(const std::filesystem::path& folder) const = 0;
 
     /// Each creates the file, and the folders on the way to it, when they are missing.
     virtual void Write(const std::filesystem::path& file, std::string_view bytes) = 0;

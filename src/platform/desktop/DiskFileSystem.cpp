@@ -76,6 +76,14 @@ std::string DiskFileSystem::Read(const fs::path& file) const {
     return OpenFile(file, O_RDONLY).ReadAll();
 }
 
+std::vector<std::string> DiskFileSystem::List(const fs::path& folder) const {
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    return names;
+}
+
 void DiskFileSystem::Write(const fs::path& file, std::string_view bytes) {
     OpenForWriting(file, O_TRUNC).WriteAll(bytes);
 }

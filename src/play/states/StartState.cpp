@@ -1,5 +1,6 @@
 #include "play/states/StartState.h"
 
+#include "common/save/ISaveService.h"
 #include "play/menus/TermsAndPolicyScreen.h"
 #include "play/stage/BackgroundView.h"
 #include "play/states/SwitchState.h"
@@ -21,7 +22,9 @@ void StartState::OnEnter() {
 
 Task<> StartState::StartAsync() {
     Forget(WithoutResult(_background.ChangeTo(FirstBackground(), false)));
-    // When an update of the story has taken the saved passage away, this logs so and the story begins anew.
+    // When an update of the story has taken the saved passage away, this logs so and the story begins anew: the
+    // position and the variables saved with it would be lost at the next write, unless a copy of the file is kept.
+    if (!_engine.Story().Passages->Contains(_storyData.CurrentSnapshot.PassageId)) _saveService.KeepFileAsRead();
     _engine.LoadFromSnapshot(_storyData.CurrentSnapshot);
 
     if (!_dummyData.AgreementSigned.Value()) co_await AskForAgreement();

@@ -3,6 +3,10 @@
 #include "play/machine/GameplayState.h"
 #include "story/StoryEngine.h"
 
+namespace Corvantis::Common {
+class ISaveService;
+}
+
 namespace Game {
 
 class BackgroundView;
@@ -15,14 +19,16 @@ struct StoryData;
 class StartState final : public GameplayState {
 public:
     StartState(GameplayStateMachine& machine, Corvantis::Story::StoryEngine& engine, const StoryData& storyData,
-               const DummyData& dummyData, BackgroundView& background, INavigationService& navigation, Curtain& curtain)
+               const DummyData& dummyData, BackgroundView& background, INavigationService& navigation, Curtain& curtain,
+               Corvantis::Common::ISaveService& saveService)
         : GameplayState(machine),
           _engine(engine),
           _storyData(storyData),
           _dummyData(dummyData),
           _background(background),
           _navigation(navigation),
-          _curtain(curtain) {}
+          _curtain(curtain),
+          _saveService(saveService) {}
 
 private:
     void OnEnter() override;
@@ -36,6 +42,7 @@ private:
     BackgroundView& _background;
     INavigationService& _navigation;
     Curtain& _curtain;
+    Corvantis::Common::ISaveService& _saveService;
 };
 
 } // namespace Game

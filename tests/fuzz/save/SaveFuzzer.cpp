@@ -31,6 +31,12 @@ struct MemoryFiles final : IFileSystem {
     bool Exists(const Path& file) const override { return Contents.contains(file); }
     std::uintmax_t Size(const Path& file) const override { return Contents.at(file).size(); }
     std::string Read(const Path& file) const override { return Contents.at(file); }
+    std::vector<std::string> List(const Path& folder) const override {
+        std::vector<std::string> names;
+        for (const auto& [file, bytes] : Contents)
+            if (file.parent_path() == folder) names.push_back(file.filename().string());
+        return names;
+    }
     void Write(const Path& file, std::string_view bytes) override { Contents[file] = bytes; }
     void Append(const Path& file, std::string_view bytes) override { Contents[file] += bytes; }
     void Flush(const Path&) override {}
