@@ -195,6 +195,7 @@ TEST_F(SaveTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left")) << change;
         EXPECT_EQ(CoinsOnDisk(), change == "flush folder" ? old + 1 : old) << change;
         EXPECT_THAT(saved, SizeIs(writes)) << change;
+        EXPECT_FALSE(exists(Folder.Path() / "save.json.tmp")) << change;
 
         Disk.Failing.clear();
         Device.Backgrounded.Emit();

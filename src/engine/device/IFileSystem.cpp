@@ -4,9 +4,18 @@ namespace Engine {
 
 void ReplaceFile(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes) {
     const auto draft = std::filesystem::path(file).concat(".tmp");
-    files.Write(draft, bytes);
-    files.Flush(draft);
-    files.Rename(draft, file);
+    try {
+        files.Write(draft, bytes);
+        files.Flush(draft);
+        files.Rename(draft, file);
+    } catch (...) {
+        // A full disk would otherwise keep what was written of the draft.
+        try {
+            files.Remove(draft);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
     files.Flush(std::filesystem::absolute(file).parent_path());
 }
 
