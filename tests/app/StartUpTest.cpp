@@ -12,6 +12,8 @@ namespace {
 using namespace Engine;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr std::string_view Story = ":: Start\nFirst words.\n[[Onward->Second]]\n\n:: Second\nSecond words.\n";
 constexpr std::string_view Failure = "The game could not start.";
@@ -85,8 +87,6 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},
         {"header cannot be read", [&] { serve("<!DOCTYPE html>\n<html><body>:: Start</body></html>\n"); }, Unreadable},
         {"found \"\xEF\xBF\xBD\"", [&] { serve(std::string("\xFF\xFE:\0:\0 \0S\0t\0a\0r\0t\0\n\0", 22)); }, Unreadable},
-        {"screens", [&] { ServeRemoteConfig(R"({"production_screens": "{not json"})"); }, Failure},
-        {"variant F", [&] { ServeRemoteConfig(R"({"production_screens": "{\"HudScreen\": \"F\"}"})"); }, Failure},
         {"review_node", [&] { Content.Write("config/project.json", "{}"); }, Failure},
     };
     for (const auto& [logged, breakIt, shown] : cases) {
@@ -103,6 +103,35 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
     Content.Write("config/project.json", R"({"review_node": ""})");
     ServeRemoteConfig("{}");
     GameHarness(Options()).WaitFor("Second words.");
+}
+
+TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameStartsWithoutIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wallet", R"({"_default_currencies": {"Money": "lots"}})"},
+        {"wallet", R"({"_default_currencies": {"Money": 1.5}})"},
+        {"wallet", R"({"_default_currencies": {"Pearls": 3}})"},
+        {"screens", R"({"TermsAndPolicyScreen": 99})"},
+        {"screens", R"({"HudScreen": "F"})"},
+        {"screens", "{not json"},
+        {"project", "5"},
+        {"project", R"({"review_node": ["Dawn"]})"},
+        {"stories", R"({"stories": {"other": "content:x.txt", "odd": 7}})"},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(value);
+        ServeRemoteConfig(JsonText({{"production_" + key, value}}));
+        GameHarness(Options()).WaitFor("I agree");
+        EXPECT_THAT(TestLog::TakeWarnings(),
+                    Contains(StartsWith("The remote data for '" + key + "' does not fit its configuration")).Times(1));
+
+        // What was refused is not kept for a start without a connection.
+        Content.Write("config/desktop.json",
+                      fmt::format(R"({{"remote_config_url": "{}", "analytics_file_bytes": 9999}})",
+                                  LoopbackServer::RefusedUrl()));
+        GameHarness(Options()).WaitFor("I agree");
+        EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("connect")));
+        EXPECT_THAT(TestLog::TakeWarnings(), Not(Contains(HasSubstr("does not fit"))));
+    }
 }
 
 TEST_F(StartUp, AStoryServerThatDripsItsTextGetsRetryOnceTheDeadlineHasPassed) {

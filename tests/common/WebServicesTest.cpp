@@ -141,10 +141,24 @@ TEST_F(RemoteConfigTest, AStalledFetchTimesOutAndItsLateAnswerIsNotActivated) {
     EXPECT_EQ(Get<IRemoteService>().Get<std::string>("late", "no"), "no");
 }
 
-TEST_F(RemoteConfigTest, ATextThatItsConfigurationCannotReadFailsTheStartUp) {
-    Server.Serve("/config", R"({"production_prices": "tea"})");
-    Build(WithPrices);
-    EXPECT_THROW(Await(StartUp()), JsonError);
+TEST_F(RemoteConfigTest, ATextThatItsConfigurationCannotReadIsRefusedAndForgotten) {
+    for (const auto* prices : {R"("tea")", R"("{\"tea\":\"lots\"}")", R"("{\"tea\":1.5}")", "[1]"}) {
+        SCOPED_TRACE(prices);
+        Server.Serve("/config", fmt::format(R"({{"production_prices": {}, "production_other": "kept"}})", prices));
+        Desktop.RemoteConfigUrl = Server.Url("/config");
+        EXPECT_EQ(TeaAfterLaunch(), 1);
+        EXPECT_THAT(TestLog::TakeWarnings(),
+                    Contains(StartsWith("The remote data for 'prices' does not fit its configuration and is "
+                                        "refused: JSON text"))
+                        .Times(1));
+        EXPECT_THAT(TestLog::TakeInfos(), Not(Contains(HasSubstr("was populated"))));
+
+        Desktop.RemoteConfigUrl = LoopbackServer::RefusedUrl();
+        EXPECT_EQ(TeaAfterLaunch(), 1);
+        EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("connect")));
+        EXPECT_THAT(TestLog::TakeWarnings(), Contains("There is no remote data for 'prices'"));
+        EXPECT_EQ(Get<IRemoteService>().Get<std::string>("other", ""), "kept");
+    }
 }
 
 TEST_F(RemoteConfigTest, ReadsAValueAsTheTypeThatIsAskedFor) {

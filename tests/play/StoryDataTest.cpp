@@ -120,6 +120,13 @@ TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayed) {
     EXPECT_EQ(Data.Story, nullptr);
 }
 
+TEST_F(StoryStartUp, ARemoteTextThatCannotBeReadInFullChangesNoStory) {
+    EXPECT_THROW(Config.Populate(R"({"stories": {"other": "test:good", "odd": 7}, "current": "other"})"),
+                 Engine::JsonError);
+    EXPECT_EQ(Config.Current(), "good");
+    EXPECT_FALSE(Config.Stories().contains("other"));
+}
+
 TEST_F(StoryStartUp, FailsWhenTheTextCannotBeFetched) {
     Config.Populate(R"({"current":"lost"})");
     EXPECT_THROW(Await(System.InitializeAsync()), Base::InvalidOperation);

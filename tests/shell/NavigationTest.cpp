@@ -1,4 +1,5 @@
 #include "engine/async/CompletionSource.h"
+#include "engine/json/JsonReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/navigation/NavigationService.h"
@@ -217,6 +218,19 @@ TEST(ScreensConfig, RemoteTextsChooseVariantsByNameOrNumber) {
     EXPECT_EQ(config.GetVariant("menu"), ScreenVariant::Default);
     EXPECT_EQ(config.Screens().front().TypeName(), "Missing");
     EXPECT_ANY_THROW(config.Populate(R"({"Hud": "G"})"));
+}
+
+TEST(ScreensConfig, ARemoteTextThatItCannotTakeInFullChangesNothing) {
+    const Engine::Template<Question> question = [](Engine::Node&) -> Question& {
+        throw std::logic_error("Not built here");
+    };
+    ScreensConfig config({ScreensConfig::ScreenReference::Of<Question>({{ScreenVariant::A, question}})});
+    config.Populate(R"({"Question": "A", "Menu": "C"})");
+    for (const auto* text : {R"({"Menu": "D", "Hud": "G"})", R"({"Menu": "D", "Question": "B"})"}) {
+        EXPECT_THAT([&] { config.Populate(text); }, testing::Throws<Engine::JsonError>()) << text;
+        EXPECT_EQ(config.GetVariant("Menu"), ScreenVariant::C) << text;
+        EXPECT_EQ(config.GetVariant("Question"), ScreenVariant::A) << text;
+    }
 }
 
 } // namespace

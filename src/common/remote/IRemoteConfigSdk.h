@@ -41,6 +41,9 @@ public:
     virtual std::optional<std::int64_t> Integer(const std::string& key) const = 0;
     virtual std::optional<double> Number(const std::string& key) const = 0;
     virtual std::optional<bool> Boolean(const std::string& key) const = 0;
+
+    /// Drops the fetched value of a key, so that it is read no more, at this start or at a later one.
+    virtual void Discard(const std::string& key) = 0;
 };
 
 } // namespace Corvantis::Common

@@ -33,6 +33,9 @@ public:
         }
     }
 
+    /// Drops the value under a key that its configuration could not read, so that no later start reads it again.
+    virtual void Refuse(const std::string& key) = 0;
+
 private:
     virtual std::optional<std::string> Text(const std::string& key) const = 0;
     virtual std::optional<std::int64_t> Integer(const std::string& key) const = 0;

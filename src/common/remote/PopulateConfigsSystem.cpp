@@ -6,6 +6,13 @@ namespace Corvantis::Common {
 
 using namespace Engine;
 
+namespace {
+
+/// Enough for the place of the fault in the text, which the reason names.
+constexpr std::size_t RefusalCharacters = 400;
+
+} // namespace
+
 Task<> PopulateConfigsSystem::InitializeAsync() {
     for (auto* config : _configs) {
         const auto key = config->Key();
@@ -14,7 +21,14 @@ Task<> PopulateConfigsSystem::InitializeAsync() {
             Base::Log::Warning("There is no remote data for '{}'", key);
             continue;
         }
-        config->Populate(text);
+        try {
+            config->Populate(text);
+        } catch (const std::exception& error) {
+            Base::Log::Warning("The remote data for '{}' does not fit its configuration and is refused: {}", key,
+                               Base::Log::Outside(error.what(), RefusalCharacters));
+            _remote.Refuse(key);
+            continue;
+        }
         Base::Log::Info("'{}' was populated with remote data", key);
     }
     SetStatus(InitializationStatus::Success);

@@ -2,8 +2,12 @@
 
 namespace Corvantis::Common {
 
-RemoteConfigService::RemoteConfigService(const RemoteConfig& remoteConfig, const IRemoteConfigSdk& sdk)
+RemoteConfigService::RemoteConfigService(const RemoteConfig& remoteConfig, IRemoteConfigSdk& sdk)
     : _remoteConfig(remoteConfig), _sdk(sdk), _branchPrefix(Base::ToLower(Base::EnumText(remoteConfig.Branch))) {}
+
+void RemoteConfigService::Refuse(const std::string& key) {
+    if (!IsLocal()) _sdk.Discard(FullKey(key));
+}
 
 std::optional<std::string> RemoteConfigService::Text(const std::string& key) const {
     return IsLocal() ? std::nullopt : _sdk.Text(FullKey(key));

@@ -10,7 +10,9 @@ class RemoteConfigService final : public IRemoteService {
 public:
     using IndirectDependsOn = RemoteConfigInitializationSystem;
 
-    RemoteConfigService(const RemoteConfig& remoteConfig, const IRemoteConfigSdk& sdk);
+    RemoteConfigService(const RemoteConfig& remoteConfig, IRemoteConfigSdk& sdk);
+
+    void Refuse(const std::string& key) override;
 
 private:
     std::optional<std::string> Text(const std::string& key) const override;
@@ -22,7 +24,7 @@ private:
     std::string FullKey(const std::string& key) const { return _branchPrefix + '_' + key; }
 
     const RemoteConfig& _remoteConfig;
-    const IRemoteConfigSdk& _sdk;
+    IRemoteConfigSdk& _sdk;
     std::string _branchPrefix;
 };
 

@@ -72,6 +72,10 @@ std::optional<bool> HttpRemoteConfigSdk::Boolean(const std::string& key) const {
     return Read<bool>(key);
 }
 
+void HttpRemoteConfigSdk::Discard(const std::string& key) {
+    if (_active.erase(key) > 0) KeepActiveValues();
+}
+
 void HttpRemoteConfigSdk::RestoreActiveValues() {
     try {
         if (!_files.Exists(_keptFile)) return;

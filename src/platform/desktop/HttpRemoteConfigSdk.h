@@ -29,6 +29,7 @@ public:
     std::optional<std::int64_t> Integer(const std::string& key) const override;
     std::optional<double> Number(const std::string& key) const override;
     std::optional<bool> Boolean(const std::string& key) const override;
+    void Discard(const std::string& key) override;
 
 private:
     void RestoreActiveValues();

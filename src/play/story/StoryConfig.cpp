@@ -15,9 +15,13 @@ StoryConfig StoryConfig::FromJson(const JsonReader& json) {
 
 void StoryConfig::Populate(std::string_view remoteData) {
     const auto json = JsonReader::Parse(remoteData, "Remote story settings");
-    // The list first: if it cannot be read, the id must not be left naming a story that is not in it.
-    json.Populate("stories", _stories);
-    json.Populate("current", _current);
+    // Into copies, so that a text that cannot be read in full changes nothing.
+    auto stories = _stories;
+    auto current = _current;
+    json.Populate("stories", stories);
+    json.Populate("current", current);
+    _stories = std::move(stories);
+    _current = std::move(current);
 }
 
 } // namespace Game

@@ -27,7 +27,8 @@ public:
     const AddressMap& Stories() const { return _stories; }
 
     std::string Key() const override { return StoriesRemoteKey; }
-    /// Adds to the built-in stories and replaces those of the same id.
+    /// Adds to the built-in stories and replaces those of the same id. Throws, and changes nothing, for a text that
+    /// cannot be read.
     void Populate(std::string_view remoteData) override;
 
 private:

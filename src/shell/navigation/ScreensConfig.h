@@ -70,7 +70,8 @@ public:
     ScreenVariant GetVariant(std::string_view screenName) const;
 
     std::string Key() const override { return std::string(RemoteDataKey); }
-    /// An object of screen name to variant. The screens that it does not name keep theirs.
+    /// An object of screen name to variant. The screens that it does not name keep theirs. Throws, and changes
+    /// nothing, for a text that cannot be read or that names a variant that its screen lacks.
     void Populate(std::string_view remoteData) override;
 
 private:
