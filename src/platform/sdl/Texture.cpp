@@ -28,6 +28,24 @@ std::array<Slice, 3> SlicesAlong(int length, int start, int stretchedLength) {
              {cap + 1, cap, start + stretchedLength - cap, cap}}};
 }
 
+/// Along one axis, keeps only what lands inside the clip. Of a box larger than the window, the software renderer would
+/// first stretch the whole into a picture of its own, which for a long enough box it cannot even make.
+bool TrimToClip(Slice& slice, int clip, int clipLength) {
+    const int start = std::max(slice.To, clip);
+    const int end = std::min(slice.To + slice.StretchedLength, clip + clipLength);
+    if (end <= start) return false;
+    // A slice that is not stretched keeps its pixels where they were; a stretched one is a single row or column.
+    if (slice.Length == slice.StretchedLength) {
+        slice.From += start - slice.To;
+        slice.Length = end - start;
+    } else if (slice.Length != 1) {
+        return true;
+    }
+    slice.To = start;
+    slice.StretchedLength = end - start;
+    return true;
+}
+
 /// Along one axis, drops the whole source pixels that would land outside the clip. The software renderer would scale
 /// all of a zoomed picture before it threw most of it away.
 void TrimToClip(int& from, int& fromLength, int& to, int& toLength, int clip, int clipLength) {
@@ -95,8 +113,13 @@ void Texture::Draw(const Rect& part, const Placement& place, Color tint) const {
 
 void Texture::DrawStretched(Pixels corner, Pixels size, Color tint) const {
     Prepare(tint, SDL_ScaleModeNearest);
-    for (const Slice& row : SlicesAlong(_size.y, corner.y, size.y)) {
-        for (const Slice& column : SlicesAlong(_size.x, corner.x, size.x)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_RectEmpty(&clip)) SDL_RenderGetViewport(_renderer, &clip);
+    for (Slice row : SlicesAlong(_size.y, corner.y, size.y)) {
+        if (!TrimToClip(row, clip.y, clip.h)) continue;
+        for (Slice column : SlicesAlong(_size.x, corner.x, size.x)) {
+            if (!TrimToClip(column, clip.x, clip.w)) continue;
             const SDL_Rect from{column.From, row.From, column.Length, row.Length};
             const SDL_Rect to{column.To, row.To, column.StretchedLength, row.StretchedLength};
             if (!SDL_RectEmpty(&to)) SDL_RenderCopy(_renderer, _texture.get(), &from, &to);

@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <thread>
 
@@ -72,6 +73,23 @@ TEST_F(Drawing, APanelHasSmoothCornersABorderAGradientAndAShadow) {
     EXPECT_THAT(At(400, 180), LooksLike(Colors::Black));
     EXPECT_THAT(At(400, 139).R, AllOf(Gt(0.3f), Lt(0.7f)));
     EXPECT_THAT(At(229, 571).R, AllOf(Gt(0.1f), Lt(0.9f)));
+}
+
+TEST_F(Drawing, APanelFarTallerThanTheWindowIsDrawnWithNoMoreMemoryThanTheWindowNeeds) {
+    const auto peakMegabytes = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1024;
+    };
+    Show({});
+    At(0, 0);
+    const double before = peakMegabytes();
+
+    // As tall as a passage of a few hundred thousand characters.
+    Show({{PanelShape{Red, {}, 40, {}, {Colors::Black, 20, {0, -10}}}, {{100, -400'000}, {980, 1'800}}}});
+    for (const float y : {20.f, 960.f, 1700.f}) EXPECT_THAT(At(540, y), LooksLike(Red)) << y;
+    EXPECT_THAT(At(50, 960), LooksLike(Colors::White));
+    EXPECT_LT(peakMegabytes() - before, 32);
 }
 
 TEST_F(Drawing, ShapesAreClippedFadedAndTurnedCounterClockwise) {
