@@ -1,6 +1,9 @@
+#include "base/Unicode.h"
+#include "common/localization/ILocalizationService.h"
 #include "engine/ui/BlurEffect.h"
 #include "engine/ui/Image.h"
 #include "play/hud/ChoiceButton.h"
+#include "play/hud/StorySection.h"
 #include "play/stage/BackgroundView.h"
 #include "play/stage/CharacterView.h"
 #include "play/states/RestartState.h"
@@ -56,6 +59,22 @@ TEST(StoryLoop, APassageTallerThanTheScreenKeepsItsChoicesInReachAndLeavesOutASi
     game.Play("wait 2\nabsent Way 5");
     game.Player().Swipe({540, 100}, {540, 1700});
     game.Play("tap Way 5\nsee The end.");
+}
+
+TEST(StoryLoop, APassageTooLongForAPhoneIsCutWithOneWarningAndStillOffersItsChoices) {
+    std::string prose;
+    while (prose.size() < StorySection::LongestText * 3 / 2) prose += "Gulls argued on the quay. ";
+    StoryGame game(":: Start\n" + prose + "(set: $x to 1)" + prose + "\n[[On->End]]\n\n:: End\nThe end.");
+
+    game.Play("tap @Panel\nsee On");
+    EXPECT_EQ(Base::CharacterCount(game.Player().FindTextContaining("Gulls")->Content()), StorySection::LongestText);
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), Contains(HasSubstr("Passage 'Start' is cut")).Times(1));
+
+    game.Services().Resolve<Corvantis::Common::ILocalizationService>().ChangeLocale({"es"});
+    game.Play("wait 1");
+    EXPECT_EQ(Base::CharacterCount(game.Player().FindTextContaining("Gulls")->Content()), StorySection::LongestText);
+    game.Play("tap On\nsee The end.");
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), Contains(HasSubstr("is cut")).Times(0));
 }
 
 TEST(StoryLoop, AChoiceTakesTheLayoutOfItsTargetsTagLetterForLetter) {

@@ -1,6 +1,7 @@
 #include "play/hud/StorySection.h"
 
 #include "base/Log.h"
+#include "base/Unicode.h"
 #include "common/localization/LocalizationData.h"
 #include "common/messages/LocalizationMessages.h"
 #include "engine/async/FrameLoop.h"
@@ -58,6 +59,7 @@ Task<> StorySection::Clear(CancellationToken token) {
     _parts.Speaker.SetActive(false);
     _speaker.reset();
     _skip = false;
+    _cut = false;
     _texts.clear();
     _links.clear();
 
@@ -81,7 +83,8 @@ Task<> StorySection::Text(Nodes::Text text, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     _texts.push_back(text);
     // The typewriter keeps what it has revealed, and goes on with the new text.
-    _parts.CurrentText.SetContent(_parts.CurrentText.Content() + TextOf(text, _localizationData->CurrentOrDefault()));
+    _parts.CurrentText.SetContent(
+        Shown(_parts.CurrentText.Content() + TextOf(text, _localizationData->CurrentOrDefault())));
     co_await Loop().NextFrame(token);
 
     if (_skip) _parts.CurrentTextEffect.SkipToEnd();
@@ -127,7 +130,7 @@ void StorySection::UpdateText(const LocaleId& localeId) {
         _parts.SpeakerText.SetContent(TextOf(*_speaker, localeId));
         _parts.SpeakerTextEffect.SkipToEnd();
     }
-    _parts.CurrentText.SetContent(JoinedText(*_storyEngine, _texts, localeId.Code));
+    _parts.CurrentText.SetContent(Shown(JoinedText(*_storyEngine, _texts, localeId.Code)));
     _parts.CurrentTextEffect.SkipToEnd();
 
     for (auto* button : _choiceButtons) {
@@ -169,6 +172,17 @@ Task<> StorySection::UntilTyped(const Typewriter& typewriter, const Cancellation
 
 std::string StorySection::TextOf(const INode& node, const LocaleId& localeId) const {
     return _storyEngine->LocalizedTextFor(node, localeId.Code);
+}
+
+std::string StorySection::Shown(std::string text) {
+    const auto end = Base::CharacterOffset(text, LongestText);
+    if (end == text.size()) return text;
+    if (!std::exchange(_cut, true)) {
+        Base::Log::Warning("Passage '{}' is cut after {} characters: a phone cannot show more of it.",
+                           _texts.front().Id.PassageId.Value, LongestText);
+    }
+    text.resize(end);
+    return text;
 }
 
 } // namespace Game

@@ -60,7 +60,11 @@ public:
 
     Engine::Task<> Clear(Engine::CancellationToken token = {});
     Engine::Task<> Speaker(Corvantis::Story::Nodes::Speaker speaker, Engine::CancellationToken token = {});
-    /// Appends the text, and ends when it has been typed.
+    /// The most characters that the panel shows of one passage: more than anyone would scroll through on a phone, and
+    /// little enough that laying them out costs a few MB.
+    static constexpr std::size_t LongestText = 100'000;
+
+    /// Appends the text, and ends when it has been typed. Past LongestText the rest is left out with a warning.
     Engine::Task<> Text(Corvantis::Story::Nodes::Text text, Engine::CancellationToken token = {});
     /// Makes room for a choice, which ShowLinks then shows. One more than MaxChoices is left out with an error.
     Engine::Task<> Link(Corvantis::Story::Nodes::Link link, Engine::CancellationToken token = {});
@@ -84,6 +88,7 @@ private:
     Engine::Task<> UntilTyped(const Engine::Typewriter& typewriter, const Engine::CancellationToken& token) const;
 
     std::string TextOf(const Corvantis::Story::INode& node, const Corvantis::Common::LocaleId& localeId) const;
+    std::string Shown(std::string text);
 
     Parts _parts;
     std::array<ChoiceButton*, MaxChoices> _choiceButtons{};
@@ -92,6 +97,7 @@ private:
     Engine::MotionHandle _rectMotion;
 
     bool _skip = false;
+    bool _cut = false;
     std::optional<Corvantis::Story::Nodes::Speaker> _speaker;
     std::vector<Corvantis::Story::Nodes::Text> _texts;
     std::vector<Corvantis::Story::Nodes::Link> _links;
