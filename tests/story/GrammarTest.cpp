@@ -93,6 +93,19 @@ TEST(Grammar, SaysWhereAPassageWentWrongAndWhatBelongsThere) {
     for (const auto& [body, error] : cases) EXPECT_THAT(ErrorOf(body), HasSubstr(error)) << body;
 }
 
+TEST(Grammar, SaysWhereAWordWrittenInPartStopsMatching) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"(set: $a to $b it 5)", R"(line 1, column 17: found "t", expected "is")"},
+        {"(set: $a to tru)", R"-(line 1, column 16: found ")", expected "true")-"},
+        {"(set: $a to $b an true)", R"(line 1, column 18: found " ", expected "and")"},
+        {"(set: $a to nope)", R"(line 1, column 15: found "p", expected "not")"},
+        {"(set: $a ta 5)", R"(line 1, column 11: found "a", expected "to")"},
+        {"(set: $a to $b contain \"x\")", R"(line 1, column 23: found " ", expected "contains")"},
+        {"[[a]x]]", R"(line 1, column 5: found "x", expected "]]")"},
+    };
+    for (const auto& [body, error] : cases) EXPECT_THAT(ErrorOf(body), HasSubstr(error)) << body;
+}
+
 TEST(Grammar, ReadsValues) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("")", "String { Value =  }"},
@@ -148,6 +161,20 @@ TEST(Grammar, AllowsTwoHundredAndFiftySixLevelsAndNoMore) {
         EXPECT_EQ(ErrorOf(body(256)), "no error") << body(1);
         EXPECT_THAT(ErrorOf(body(257)), HasSubstr("nested too deeply")) << body(1);
         EXPECT_THAT(ErrorOf(body(100'000)), HasSubstr("nested too deeply")) << body(1);
+    }
+}
+
+// Each unclosed hook is tried as a speaker's name as well, which reaches to the end of the line.
+TEST(Grammar, ReadsALongLineInsideManyUnclosedHooksAsFastAsInsideClosedOnes) {
+    const std::string line(2'000'000, 'a');
+    for (const auto* opening : {"[ ", "[\\"}) {
+        const auto unclosed = Repeated(opening, 256) + line;
+        const auto closed = unclosed + Repeated("]", 256);
+        const auto timeOf = [](const std::string& body) {
+            return QuickestOf([&] { return TimeOf([&] { LoadBody(body); }); });
+        };
+        ASSERT_THAT(ErrorOf(unclosed), HasSubstr("to close the hook"));
+        EXPECT_LT(timeOf(unclosed), 8 * timeOf(closed)) << opening;
     }
 }
 

@@ -156,11 +156,9 @@ private:
     }
 
     NodePtr SpeakerToken() {
-        if (IsWithinRunThatNamedNobody()) return nullptr;
         auto ahead = _scanner;
-        const auto name = ahead.TakeEscapedUntil([&] {
-            return ahead.At('\n') || ahead.At(']') || ahead.At("::") || ahead.At("[[") || ahead.AtCommandOpener();
-        });
+        TakeSpeakerName(ahead);
+        const auto name = ahead.Since(_scanner.Position());
         if (name.empty() || !ahead.Take("::")) {
             _namelessRun = {_scanner.Position(), ahead.Position()};
             return nullptr;
@@ -169,12 +167,20 @@ private:
         return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), Unescape(name));
     }
 
-    /// A run from here would end where that one did, unless a backslash puts the two out of step.
-    bool IsWithinRunThatNamedNobody() const {
+    /// A name runs to the end of its line, or to a bracket or a command. Once it reaches a place that the last name
+    /// that named nobody went through, it runs on where that one did; so a line is searched once, not once for each
+    /// block that begins on it, nor once for each hook around them that turns out to be unclosed.
+    void TakeSpeakerName(Scanner& ahead) const {
         const auto [start, end] = _namelessRun;
-        return _scanner.Position() > start && _scanner.Position() < end && !_scanner.Since(start).ends_with('\\');
+        while (!ahead.AtEnd() && !ahead.At('\n') && !ahead.At(']') && !ahead.At("::") && !ahead.At("[[") &&
+               !ahead.AtCommandOpener()) {
+            const auto position = ahead.Position();
+            // A byte of that name that follows no backslash is one that it went through.
+            if (position == start || (position > start && position < end && !ahead.AfterBackslash()))
+                return ahead.MoveTo(end);
+            ahead.TakeEscapedCharacter();
+        }
     }
-
     NodePtr TextToken() {
         const auto text =
             _scanner.TakeUntil([&] { return _scanner.At('[') || _scanner.At(']') || _scanner.AtCommandOpener(); });
@@ -190,8 +196,8 @@ private:
     NodeCounts _counts;
     /// By position. Several rules try a hook at the same place, which would take exponential time if each parsed it.
     std::unordered_map<std::size_t, SyntaxError> _failedHooks;
-    /// The last stretch searched in vain for a speaker, which a long line would otherwise search once for each block.
-    std::pair<std::size_t, std::size_t> _namelessRun;
+    /// The last name searched in vain for a speaker's "::".
+    std::pair<std::size_t, std::size_t> _namelessRun{std::string_view::npos, 0};
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Corvantis::Story::Grammar {
 namespace {
 
@@ -30,12 +32,19 @@ bool Scanner::Take(std::string_view literal) {
 }
 
 bool Scanner::TakeIgnoringCase(std::string_view literal) {
-    auto next = _position;
-    for (const char expected : literal)
-        if (next == _text.size() || Base::ToLower(Base::DecodeNext(_text, next)) != static_cast<char32_t>(expected))
-            return false;
-    _position = next;
+    auto ahead = *this;
+    if (ahead.TakeStartIgnoringCase(literal) < literal.size()) return false;
+    *this = ahead;
     return true;
+}
+
+std::size_t Scanner::TakeStartIgnoringCase(std::string_view literal) {
+    std::size_t taken = 0;
+    for (auto next = _position; taken < literal.size() && next < _text.size(); ++taken) {
+        if (Base::ToLower(Base::DecodeNext(_text, next)) != static_cast<char32_t>(literal[taken])) break;
+        _position = next;
+    }
+    return taken;
 }
 
 bool Scanner::TakeToken(std::string_view literal) {
@@ -45,7 +54,10 @@ bool Scanner::TakeToken(std::string_view literal) {
 }
 
 void Scanner::Expect(std::string_view literal) {
-    if (!Take(literal)) Fail(fmt::format("\"{}\"", literal));
+    if (Take(literal)) return;
+    _position +=
+        static_cast<std::size_t>(std::ranges::mismatch(literal, _text.substr(_position)).in1 - literal.begin());
+    Fail(fmt::format("\"{}\"", literal));
 }
 
 void Scanner::ExpectToken(std::string_view literal) {

@@ -30,7 +30,10 @@ public:
     bool Take(std::string_view literal);
     bool TakeIgnoringCase(std::string_view literal);
     bool TakeToken(std::string_view literal);
+    /// Takes as much of the start of the literal as is here, ignoring case, and tells how many characters that was.
+    std::size_t TakeStartIgnoringCase(std::string_view literal);
 
+    /// Like any literal, these take what matches of it before they fail.
     void Expect(std::string_view literal);
     void ExpectToken(std::string_view literal);
 
@@ -59,9 +62,14 @@ public:
     template <class Stop>
     std::string_view TakeEscapedUntil(Stop atStop) {
         const auto start = _position;
-        while (!AtEnd() && !atStop()) _position += At('\\') && _position + 1 < _text.size() ? 2 : 1;
+        while (!AtEnd() && !atStop()) TakeEscapedCharacter();
         return Since(start);
     }
+
+    /// One byte, or a backslash and the byte after it.
+    void TakeEscapedCharacter() { _position += At('\\') && _position + 1 < _text.size() ? 2 : 1; }
+    /// Whether the byte before the position is a backslash.
+    bool AfterBackslash() const { return _position > 0 && _text[_position - 1] == '\\'; }
 
     [[noreturn]] void Fail(std::string expected, std::string message = {}) const;
     /// Fails for good when `depth` is past DeepestNesting.

@@ -57,8 +57,12 @@ ValuePtr NumberToken(Scanner& scanner) {
 }
 
 ValuePtr BooleanToken(Scanner& scanner) {
-    if (scanner.TakeIgnoringCase("true")) return std::make_shared<Values::Boolean>(true);
-    if (scanner.TakeIgnoringCase("false")) return std::make_shared<Values::Boolean>(false);
+    for (const auto& [word, value] : {std::pair("true", true), std::pair("false", false)}) {
+        const std::string_view spelling = word;
+        const auto taken = scanner.TakeStartIgnoringCase(spelling);
+        if (taken == spelling.size()) return std::make_shared<Values::Boolean>(value);
+        if (taken > 0) scanner.Fail(fmt::format("\"{}\"", spelling));
+    }
     return nullptr;
 }
 
