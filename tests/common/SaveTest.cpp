@@ -47,6 +47,9 @@ struct FailingDisk final : IFileSystem {
     bool Exists(const Path& file) const override { return Disk.Exists(file); }
     std::uintmax_t Size(const Path& file) const override { return Disk.Size(file); }
     std::vector<std::string> List(const Path& folder) const override { return Disk.List(folder); }
+    std::string ReadInside(const Path& folder, const Path& file, std::uintmax_t maxBytes) const override {
+        return Disk.ReadInside(folder, file, maxBytes);
+    }
     void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
     void Remove(const Path& file) override { Disk.Remove(file); }
 

@@ -7,14 +7,8 @@ namespace fs = std::filesystem;
 namespace Testing {
 
 ContentCopy::ContentCopy(const fs::path& original) {
-    for (const auto& entry : fs::directory_iterator(fs::canonical(original))) {
-        const auto name = entry.path().filename();
-        if (name == "config" || name == "stories") {
-            fs::copy(entry, Path() / name, fs::copy_options::recursive);
-        } else {
-            fs::create_symlink(entry, Path() / name);
-        }
-    }
+    // Copied whole, since the game opens no link that leads out of its content folder.
+    fs::copy(fs::canonical(original), Path(), fs::copy_options::recursive);
 }
 
 void ContentCopy::SetStoryAddress(std::string_view address) const {

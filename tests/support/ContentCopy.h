@@ -5,7 +5,7 @@
 
 namespace Testing {
 
-/// A content folder whose settings and stories may be changed. The rest of it is linked to the original.
+/// A copy of a content folder, whose settings and stories may be changed.
 class ContentCopy : public TempFolder {
 public:
     explicit ContentCopy(const std::filesystem::path& original = ContentFolder());

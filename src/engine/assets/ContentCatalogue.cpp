@@ -9,8 +9,15 @@
 
 namespace Engine {
 
+namespace {
+
+/// Far above any picture or skeleton that the game ships, and small enough to read on the main thread.
+constexpr std::uintmax_t MaxFileBytes = 8 * 1024 * 1024;
+
+} // namespace
+
 ContentCatalogue::ContentCatalogue(const IFileSystem& files, const std::filesystem::path& contentFolder)
-    : _files(files) {
+    : _files(files), _folder(contentFolder) {
     for (const auto& [key, entry] : JsonReader::ReadFile(files, contentFolder / "catalogue.json").Members()) {
         const auto path = std::filesystem::path(entry.As<std::string>()).lexically_normal();
         if (path.empty() || path.has_root_path() || *path.begin() == "..")
@@ -34,7 +41,7 @@ T ContentCatalogue::Load(ByKey<T>& loaded, std::string_view key, Read read) cons
 
 Sprite ContentCatalogue::LoadSprite(std::string_view key) const {
     return Load(_sprites, key, [&](const std::filesystem::path& file) {
-        std::string bytes = _files.Read(file);
+        std::string bytes = _files.ReadInside(_folder, file, MaxFileBytes);
         const auto size = ReadPictureSize(bytes);
         if (!size) throw ContentError(file.string() + " is not a whole SVG, PNG or JPEG picture");
         return Sprite(std::string(key), *size, std::move(bytes));
@@ -44,7 +51,8 @@ Sprite ContentCatalogue::LoadSprite(std::string_view key) const {
 std::shared_ptr<const SkeletonData> ContentCatalogue::LoadSkeleton(std::string_view key) const {
     return Load(_skeletons, key, [this](const std::filesystem::path& file) {
         const auto loadSprite = [this](std::string_view picture) { return LoadSprite(picture); };
-        return std::make_shared<const SkeletonData>(SkeletonData::Read(JsonReader::ReadFile(_files, file), loadSprite));
+        const auto json = JsonReader::Parse(_files.ReadInside(_folder, file, MaxFileBytes), file.string());
+        return std::make_shared<const SkeletonData>(SkeletonData::Read(json, loadSprite));
     });
 }
 

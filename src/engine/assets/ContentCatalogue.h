@@ -22,7 +22,8 @@ public:
 };
 
 /// The game's pictures and skeletons by key, as `catalogue.json` in the content folder lists them. Main thread only.
-/// A key may come from story text, so it is only ever looked up, letter for letter, and never becomes a path.
+/// A key may come from story text, so it is only ever looked up, letter for letter, and never becomes a path. The
+/// folder may come from outside too, so only its regular files are read, of a bounded size, and no link leads out.
 class ContentCatalogue final {
 public:
     ContentCatalogue(const IFileSystem& files, const std::filesystem::path& contentFolder);
@@ -42,6 +43,7 @@ private:
     T Load(ByKey<T>& loaded, std::string_view key, Read read) const;
 
     const IFileSystem& _files;
+    std::filesystem::path _folder;
     ByKey<std::filesystem::path> _paths;
     mutable ByKey<Sprite> _sprites;
     mutable ByKey<std::shared_ptr<const SkeletonData>> _skeletons;

@@ -16,6 +16,10 @@ public:
     virtual bool Exists(const std::filesystem::path& file) const = 0;
     virtual std::uintmax_t Size(const std::filesystem::path& file) const = 0;
     virtual std::string Read(const std::filesystem::path& file) const = 0;
+    /// Reads a regular file that lies inside `folder` once every link on the way to it is followed, and that holds at
+    /// most `maxBytes`: what a folder from outside names can then neither lead elsewhere, nor be endless, nor block.
+    virtual std::string ReadInside(const std::filesystem::path& folder, const std::filesystem::path& file,
+                                   std::uintmax_t maxBytes) const = 0;
     /// The names of the files in a folder, in no order; none for a folder that does not exist.
     virtual std::vector<std::string> List(const std::filesystem::path& folder) const = 0;
 

@@ -35,7 +35,7 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source) {
 }
 
 JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file) {
-    return Parse(files.Read(file), file.string());
+    return Parse(files.ReadInside(file.parent_path(), file, MaxFileBytes), file.string());
 }
 
 bool JsonReader::IsNull() const {

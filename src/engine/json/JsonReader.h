@@ -33,7 +33,12 @@ public:
 class JsonReader {
 public:
     /// `source` is what errors call the text.
+    /// Far above any file that the game writes or ships.
+    static constexpr std::uintmax_t MaxFileBytes = 64 * 1024 * 1024;
+
     static JsonReader Parse(std::string_view text, std::string source = "JSON text");
+    /// Reads a regular file of at most MaxFileBytes that no link leads out of its folder, since the folder may come
+    /// from outside.
     static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file);
 
     bool IsNull() const;

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -28,6 +30,21 @@ public:
         std::array<char, 16 * 1024> block;
         while (const auto size = Checked("read", [&] { return ::read(_descriptor, block.data(), block.size()); }))
             bytes.append(block.data(), size);
+        return bytes;
+    }
+
+    /// Throws for anything but a regular file of at most `maxBytes`, whatever it grows to while it is read.
+    std::string ReadRegular(std::uintmax_t maxBytes) const {
+        struct stat status{};
+        Checked("examine", [&] { return ::fstat(_descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) throw std::runtime_error(_path.string() + " is not a regular file");
+        std::string bytes;
+        std::array<char, 16 * 1024> block;
+        while (const auto size = Checked("read", [&] { return ::read(_descriptor, block.data(), block.size()); })) {
+            bytes.append(block.data(), size);
+            if (bytes.size() > maxBytes)
+                throw std::runtime_error(fmt::format("{} is larger than {} bytes", _path.string(), maxBytes));
+        }
         return bytes;
     }
 
@@ -74,6 +91,15 @@ std::uintmax_t DiskFileSystem::Size(const fs::path& file) const {
 
 std::string DiskFileSystem::Read(const fs::path& file) const {
     return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::string DiskFileSystem::ReadInside(const fs::path& folder, const fs::path& file, std::uintmax_t maxBytes) const {
+    const auto root = fs::canonical(folder);
+    const auto real = fs::canonical(file);
+    if (std::ranges::mismatch(root, real).in1 != root.end())
+        throw std::runtime_error(fmt::format("{} is no file inside {}", file.string(), folder.string()));
+    // Without blocking, so that a named pipe cannot hold the game; what is open is then checked, and not its name.
+    return OpenFile(real, O_RDONLY | O_NONBLOCK).ReadRegular(maxBytes);
 }
 
 std::vector<std::string> DiskFileSystem::List(const fs::path& folder) const {

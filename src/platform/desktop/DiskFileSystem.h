@@ -9,6 +9,8 @@ public:
     bool Exists(const std::filesystem::path& file) const override;
     std::uintmax_t Size(const std::filesystem::path& file) const override;
     std::string Read(const std::filesystem::path& file) const override;
+    std::string ReadInside(const std::filesystem::path& folder, const std::filesystem::path& file,
+                           std::uintmax_t maxBytes) const override;
     std::vector<std::string> List(const std::filesystem::path& folder) const override;
     void Write(const std::filesystem::path& file, std::string_view bytes) override;
     void Append(const std::filesystem::path& file, std::string_view bytes) override;

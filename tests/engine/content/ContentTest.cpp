@@ -9,6 +9,7 @@
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Engine {
 namespace {
@@ -61,6 +62,33 @@ TEST_F(Content, TheCatalogueCannotPointOutsideItsFolder) {
         Folder.Write("catalogue.json", fmt::format(R"({{"key": "{}"}})", path));
         EXPECT_THROW(ContentCatalogue(Files, Folder.Path()), JsonError) << path;
     }
+}
+
+TEST_F(Content, OpensOnlyRegularFilesOfABoundSizeThatReallyLieInsideItsFolder) {
+    const Testing::TempFolder outside;
+    const auto secret = outside.Write("secret.svg", R"(<svg width="1" height="1"></svg>)");
+    const auto inside = Folder.Path() / "art/harbour.svg";
+    create_directories(inside.parent_path());
+    Folder.Write("catalogue.json", R"({"harbour": "art/harbour.svg", "crest": "art/crest.svg"})");
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a link out of the folder", [&] { create_symlink(secret, inside); }},
+        {"a link to an endless device", [&] { create_symlink("/dev/zero", inside); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(inside.c_str(), 0600), 0); }},
+        {"a folder", [&] { create_directory(inside); }},
+        {"a picture too large to read", [&] { Folder.Write(inside, std::string(9 * 1024 * 1024, ' ')); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(inside);
+        make();
+        const ContentCatalogue catalogue(Files, Folder.Path());
+        EXPECT_THAT([&] { catalogue.LoadSprite("harbour"); },
+                    ThrowsMessage<ContentError>(HasSubstr("'harbour' cannot be loaded")));
+    }
+
+    std::filesystem::remove_all(inside);
+    create_symlink(Folder.Path() / "art/crest.svg", inside);
+    EXPECT_EQ(ContentCatalogue(Files, Folder.Path()).LoadSprite("harbour").Size(), Vec2(30, 20));
 }
 
 TEST(PictureSize, IsReadFromTheHeaderOrRefused) {

@@ -31,6 +31,10 @@ struct MemoryFiles final : IFileSystem {
     bool Exists(const Path& file) const override { return Contents.contains(file); }
     std::uintmax_t Size(const Path& file) const override { return Contents.at(file).size(); }
     std::string Read(const Path& file) const override { return Contents.at(file); }
+    std::string ReadInside(const Path&, const Path& file, std::uintmax_t maxBytes) const override {
+        if (Size(file) > maxBytes) throw std::runtime_error("Too large");
+        return Read(file);
+    }
     std::vector<std::string> List(const Path& folder) const override {
         std::vector<std::string> names;
         for (const auto& [file, bytes] : Contents)
