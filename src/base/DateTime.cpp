@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Base {
@@ -14,7 +15,37 @@ std::string Iso8601Text(DateTime time) {
     return text + 'Z';
 }
 
+namespace {
+
+// Whether the text has the shape "dddd-dd-ddTdd:dd:dd", an optional fraction, then "Z", "+hh:mm", "-hh:mm" or
+// nothing. The reader below is lenient past that (it takes ":.5" for seconds, and reads numbers as floating point),
+// so only this shape is handed to it.
+bool HasIso8601Shape(std::string_view text) {
+    const auto isDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+    const auto matches = [&](std::string_view pattern) {
+        if (text.size() < pattern.size()) return false;
+        for (std::size_t i = 0; i < pattern.size(); ++i)
+            if (pattern[i] == 'd' ? !isDigit(text[i]) : text[i] != pattern[i]) return false;
+        text.remove_prefix(pattern.size());
+        return true;
+    };
+    if (!matches("dddd-dd-ddTdd:dd:dd")) return false;
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        const auto digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits == 0) return false;
+        text.remove_prefix(digits);
+    }
+    if (text.empty() || text == "Z") return true;
+    if (text[0] != '+' && text[0] != '-') return false;
+    text.remove_prefix(1);
+    return matches("dd:dd") && text.empty();
+}
+
+} // namespace
+
 std::optional<DateTime> ParseIso8601(std::string_view text) {
+    if (!HasIso8601Shape(text)) return std::nullopt;
     for (const char* format : {"%4Y-%m-%dT%TZ", "%4Y-%m-%dT%T%Ez", "%4Y-%m-%dT%T"}) {
         std::istringstream stream{std::string(text)};
         stream.imbue(std::locale::classic());

@@ -26,8 +26,11 @@ TEST(DateTime, ReadsBackWhatItWrites) {
 TEST(DateTime, ReadsOffsetsAndRefusesWhatIsNoDate) {
     EXPECT_EQ(ParseIso8601("2030-03-01T14:30:00+02:30"), Noon);
     EXPECT_EQ(ParseIso8601("2030-03-01T12:00:00"), Noon);
-    for (const char* text : {"", "soon", "2030-03-01", "2030-02-30T12:00:00Z", "2030-03-01T25:00:00Z",
-                             "2030-03-01T12:00:00Zulu", "32000-03-01T12:00:00Z", "0000-01-01T00:00:00Z"})
+    for (const char* text :
+         {"", "soon", "2030-03-01", "2030-02-30T12:00:00Z", "2030-03-01T25:00:00Z", "2030-03-01T12:00:00Zulu",
+          "32000-03-01T12:00:00Z", "0000-01-01T00:00:00Z", "2030-03-01T12:00:-nanZ", "2030-03-01T12:00:infZ",
+          "2030-03-01T12:00:1e3Z", "2030-03-01T12:00:0x1p3Z", "2030-03-01T1::00:00.05Z", "2030-03-01T12:00:00.Z",
+          "2030-03-01T12::00Z", "2030-03-01T12:00:Z", "2030-03-01T12:00:.5Z"})
         EXPECT_EQ(ParseIso8601(text), std::nullopt) << text;
 }
 
