@@ -107,12 +107,12 @@ TEST(Choice, GivesBackAPrepaymentWhenTheHookRefuses) {
     Player player(OneLink(R"((price: "money", 6))", R"((price: "money", 15))"));
     EXPECT_EQ(player.Choose(player.Links[0], {.PrepayTarget = true}), Refused);
     EXPECT_EQ(player.Balances.Amounts(), Purse(20, 5));
-    EXPECT_THAT(player.Data.Paid.Commands, IsEmpty());
+    EXPECT_THAT(player.Data.Paid.Commands(), IsEmpty());
 
     player.Wallet.Add(Currency::Money, 1);
     EXPECT_EQ(player.Choose(player.Links[0], {.PrepayTarget = true}), Taken);
     EXPECT_EQ(player.Balances.Amounts(), Purse(0, 5));
-    EXPECT_THAT(player.Data.Paid.Commands, ElementsAre(NodeId{{"Target"}, "command", 1}));
+    EXPECT_THAT(player.Data.Paid.Commands(), ElementsAre(NodeId{{"Target"}, "command", 1}));
 }
 
 TEST(Choice, IsUndoneByAnErrorEvenAfterItsTargetWasEntered) {

@@ -62,7 +62,7 @@ TEST(StorySaveData, SkipsTheVariablesAndThePaidPricesThatItCannotRead) {
     auto data = LoadedFrom(R"({"variables":{"$list":[1],"$whole":3,"bare":1.0,"$none":null},)"
                            R"("paid_prices":["#Pier#command#1","Pier",7,"#Pier#command#0","#Pier##1","##command#1"]})");
     EXPECT_THAT(SavedText(data), HasSubstr(R"("variables":{"$whole":3.0})"));
-    EXPECT_THAT(data.Paid.Commands, ElementsAre(NodeId{{"Pier"}, "command", 1}));
+    EXPECT_THAT(data.Paid.Commands(), ElementsAre(NodeId{{"Pier"}, "command", 1}));
     EXPECT_THAT(TestLog::TakeWarnings(), SizeIs(8));
 
     EXPECT_EQ(LoadedFrom(R"({"paid_prices":{"#Pier#command#1":true}})").Paid, PaidPrices());
@@ -72,7 +72,7 @@ TEST(StorySaveData, SkipsTheVariablesAndThePaidPricesThatItCannotRead) {
 TEST(StorySaveData, KeepsWhatAnOlderSaveSaidOfItsPassagesPrices) {
     const auto text = R"({"passage_id":{"value":"Pier"},"variables":{},"background_id":"","prices_paid":true})";
     auto data = LoadedFrom(text);
-    EXPECT_EQ(data.Paid.WholePassage, PassageId{"Pier"});
+    EXPECT_EQ(data.Paid.WholePassage(), PassageId{"Pier"});
     EXPECT_EQ(SavedText(data), text);
 
     data.CurrentSnapshot = StorySnapshot(PassageId{"Bay"});

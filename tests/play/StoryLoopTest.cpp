@@ -210,6 +210,21 @@ TEST(StoryLoop, APriceThatWasRefusedIsAskedForAgainByARelaunch) {
     game.Play("relaunch\nsee Again\nsee 50");
 }
 
+// Each price is looked up among those paid as it is met. Sets take the same road through the passage and cost the
+// same whatever their number, and a busy machine slows both alike.
+TEST(StoryLoop, APassageOfManyPricesIsToldInTimeThatGrowsWithTheirNumber) {
+    const auto secondsToTell = [](std::string_view command) {
+        std::string story = ":: Start\n";
+        for (int i = 0; i < 10'000; ++i) story += command;
+        const auto start = std::chrono::steady_clock::now();
+        StoryGame game(story + "\n[[On->End]]\n\n:: End\nOut.");
+        game.Play("see On");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double sets = secondsToTell("(set: $x to 0)");
+    EXPECT_LT(secondsToTell("(price: \"money\", 0)"), 6 * sets);
+}
+
 // Saves of an earlier build said only that every price at the top of the passage had been charged.
 TEST(StoryLoop, AnOlderSaveThatCallsThePassagePaidChargesItsBranchesOnly) {
     const Testing::ContentCopy content;

@@ -2,19 +2,21 @@
 
 #include "play/story/StoryQueries.h"
 
-#include <algorithm>
-
 namespace Game {
 
 using namespace Corvantis::Story;
 
+PaidPrices::PaidPrices(const std::vector<NodeId>& commands, std::optional<PassageId> wholePassage)
+    : _wholePassage(std::move(wholePassage)) {
+    for (const auto& id : commands) Add(id);
+}
+
 bool PaidPrices::Covers(const Nodes::Passage& passage, const Nodes::Command& price) const {
-    return std::ranges::find(Commands, price.Id) != Commands.end() ||
-           (WholePassage == passage.Id && IsTopLevel(passage.Body, price));
+    return _charged.contains(price.Id) || (_wholePassage == passage.Id && IsTopLevel(passage.Body, price));
 }
 
 void PaidPrices::Add(const NodeId& price) {
-    if (std::ranges::find(Commands, price) == Commands.end()) Commands.push_back(price);
+    if (_charged.insert(price).second) _commands.push_back(price);
 }
 
 } // namespace Game

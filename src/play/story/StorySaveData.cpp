@@ -83,8 +83,8 @@ void StorySaveData::Default() {
 void StorySaveData::Save() {
     BackgroundId = _storyData.BackgroundId;
     PassageId = _storyData.CurrentSnapshot.PassageId;
-    PaidPrices = _storyData.Paid.Commands;
-    PricesPaid = _storyData.Paid.WholePassage == PassageId;
+    PaidPrices = _storyData.Paid.Commands();
+    PricesPaid = _storyData.Paid.WholePassage() == PassageId;
     Variables.Clear();
     for (const auto& [variable, value] : _storyData.CurrentSnapshot.Variables) {
         if (auto saved = ToSavedValue(value))
@@ -100,7 +100,7 @@ void StorySaveData::Load() {
         variables.Set(Values::Variable(name), std::visit(ToStoryValue(), value));
     _storyData.BackgroundId = BackgroundId;
     _storyData.CurrentSnapshot = StorySnapshot(PassageId, std::move(variables));
-    _storyData.Paid = {.Commands = PaidPrices, .WholePassage = PricesPaid ? std::optional(PassageId) : std::nullopt};
+    _storyData.Paid = Game::PaidPrices(PaidPrices, PricesPaid ? std::optional(PassageId) : std::nullopt);
 }
 
 Json StorySaveData::ToJson() const {
