@@ -31,6 +31,19 @@ std::shared_ptr<Command> Command::Clone() const {
 Passage::Passage(PassageId id, SharedList<std::string> tags, HookPtr body, std::optional<std::string> error)
     : Id(std::move(id)), Tags(std::move(tags)), Body(std::move(body)), Error(std::move(error)) {}
 
+LocaleTexts::LocaleTexts(std::shared_ptr<const Columns> columns, std::vector<std::string> texts)
+    : _columns(std::move(columns)), _texts(std::move(texts)) {}
+
+const std::string* LocaleTexts::Find(std::string_view localeId) const {
+    const auto* column = _columns ? _columns->Find(localeId) : nullptr;
+    return column ? &_texts[*column] : nullptr;
+}
+
+const std::string& LocaleTexts::At(std::string_view localeId) const {
+    if (const auto* text = Find(localeId)) return *text;
+    throw std::out_of_range("The given key was not present in the map.");
+}
+
 Story::Localization::Localization(EntryMap entries) : Entries(std::make_shared<EntryMap>(std::move(entries))) {}
 
 Story::Story(std::string title, PassageMap passages, LocalizationMap localizationTable)

@@ -133,10 +133,61 @@ struct Passage final : RecordOf<Passage, Record> {
     auto Members() const { return std::tie(Id, Tags, Body, Error); }
 };
 
+/// One text for each locale, in the order of the localization table's columns. The rows of a table share its one list
+/// of locales, which would otherwise cost every row the size of the table's header.
+class LocaleTexts {
+public:
+    /// Each locale's column, counted from 0.
+    using Columns = Base::OrderedMap<std::string, std::size_t>;
+    using value_type = std::pair<const std::string&, const std::string&>;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = LocaleTexts::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = value_type;
+        using pointer = void;
+
+        const_iterator() = default;
+        const_iterator(const LocaleTexts& texts, std::size_t column) : _texts(&texts), _column(column) {}
+
+        value_type operator*() const { return {_texts->_columns->begin()[_column].first, _texts->_texts[_column]}; }
+        const_iterator& operator++() {
+            ++_column;
+            return *this;
+        }
+        const_iterator operator++(int) { return std::exchange(*this, {*_texts, _column + 1}); }
+        bool operator==(const const_iterator& other) const { return _column == other._column; }
+
+    private:
+        const LocaleTexts* _texts = nullptr;
+        std::size_t _column = 0;
+    };
+
+    LocaleTexts() = default;
+    /// As many texts as there are columns.
+    LocaleTexts(std::shared_ptr<const Columns> columns, std::vector<std::string> texts);
+
+    const std::string* Find(std::string_view localeId) const;
+    bool Contains(std::string_view localeId) const { return Find(localeId) != nullptr; }
+    /// Throws std::out_of_range when there is no such locale.
+    const std::string& At(std::string_view localeId) const;
+
+    std::size_t size() const { return _texts.size(); }
+    bool empty() const { return _texts.empty(); }
+    const_iterator begin() const { return {*this, 0}; }
+    const_iterator end() const { return {*this, size()}; }
+
+private:
+    std::shared_ptr<const Columns> _columns;
+    std::vector<std::string> _texts;
+};
+
 struct Story final : RecordOf<Story, Record> {
     /// One node's text in each locale, in the order of the table's columns.
     struct Localization final : RecordOf<Localization, Record> {
-        using EntryMap = Base::OrderedMap<std::string, std::string>;
+        using EntryMap = LocaleTexts;
 
         explicit Localization(EntryMap entries = {});
 

@@ -92,6 +92,19 @@ TEST(StoryParser, ReadsTheLocalizationTableAsCsv) {
     EXPECT_THAT(*LoadScript(":: LocalizationTable\n\n")->LocalizationTable, IsEmpty());
 }
 
+// A header of long cells would otherwise cost each row their length.
+TEST(StoryParser, KeepsOneCopyOfTheLocalizationTablesHeader) {
+    const std::string locale(50'000, 'r');
+    const auto table =
+        LoadScript(":: LocalizationTable\nid," + locale + "\n#A#text#1,a\n#A#text#2,b\n")->LocalizationTable;
+
+    const auto& [first, a] = *table->At({{"A"}, "text", 1}).Entries->begin();
+    const auto& [second, b] = *table->At({{"A"}, "text", 2}).Entries->begin();
+    EXPECT_EQ(first, locale);
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(a + b, "ab");
+}
+
 TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {
     const std::string table = ":: LocalizationTable\n";
     const std::pair<std::string, std::string> cases[] = {

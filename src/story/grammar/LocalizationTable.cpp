@@ -12,6 +12,7 @@ namespace {
 
 using Row = std::vector<std::string>;
 using Localization = Nodes::Story::Localization;
+using Nodes::LocaleTexts;
 
 std::string QuotedCell(Scanner& scanner) {
     std::string cell;
@@ -59,15 +60,21 @@ NodeId ParseKey(std::string_view key) {
     return {{std::move(passage)}, std::move(kind), *index};
 }
 
-Localization ParseEntries(const Row& header, Row& row) {
-    if (row.size() < header.size()) Refuse(fmt::format("the row '{}' has fewer cells than the header", row.front()));
-    Localization::EntryMap entries;
-    entries.Reserve(header.size() - 1);
+/// The locale of each column after the first, which names the rows.
+std::shared_ptr<const LocaleTexts::Columns> ColumnsOf(const Row& header) {
+    auto columns = std::make_shared<LocaleTexts::Columns>();
+    columns->Reserve(header.size());
     for (std::size_t column = 1; column < header.size(); ++column) {
-        if (entries.Contains(header[column])) Refuse(fmt::format("two columns are named '{}'", header[column]));
-        entries.Set(header[column], std::move(row[column]));
+        if (columns->Contains(header[column])) Refuse(fmt::format("two columns are named '{}'", header[column]));
+        columns->Set(header[column], column - 1);
     }
-    return Localization(std::move(entries));
+    return columns;
+}
+
+Localization ParseEntries(const Row& header, const std::shared_ptr<const LocaleTexts::Columns>& columns, Row& row) {
+    std::vector<std::string> texts(std::make_move_iterator(row.begin() + 1),
+                                   std::make_move_iterator(row.begin() + static_cast<std::ptrdiff_t>(header.size())));
+    return Localization(LocaleTexts(columns, std::move(texts)));
 }
 
 } // namespace
@@ -77,10 +84,14 @@ Nodes::Story::LocalizationMap ParseLocalization(std::string_view localizationTex
         Scanner scanner(localizationText);
         Nodes::Story::LocalizationMap table;
         const auto header = NextRow(scanner);
+        std::shared_ptr<const LocaleTexts::Columns> columns;
         for (auto row = NextRow(scanner); !row.empty(); row = NextRow(scanner)) {
             auto key = ParseKey(row.front());
             if (table.Contains(key)) Refuse(fmt::format("two rows have the key '{}'", key.ToString()));
-            table.Set(std::move(key), ParseEntries(header, row));
+            if (row.size() < header.size())
+                Refuse(fmt::format("the row '{}' has fewer cells than the header", row.front()));
+            if (!columns) columns = ColumnsOf(header);
+            table.Set(std::move(key), ParseEntries(header, columns, row));
         }
         return table;
     } catch (const SyntaxError& error) {
