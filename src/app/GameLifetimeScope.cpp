@@ -31,6 +31,7 @@
 #include "shell/navigation/INavigationService.h"
 #include "shell/navigation/ScreensConfig.h"
 #include "templates/Kit.h"
+#include "templates/SaveNoticeTemplate.h"
 #include "templates/host/MiniTemplates.h"
 #include "templates/stage/EffectTemplates.h"
 #include "templates/stage/StageTemplates.h"
@@ -57,7 +58,9 @@ GameLifetimeScope::GameLifetimeScope(Scope& parent, Node& scene)
       _scene(scene),
       _kit(parent.Resolve<Kit>()),
       _viewsConfig{BuildBackgroundView(scene, _kit), BuildCharacterView(scene, _kit), scene.AddChild("Screens")},
-      _boardConfig(BuildBoard(scene, _kit)) {}
+      _boardConfig(BuildBoard(scene, _kit)) {
+    BuildSaveNotice(scene, _kit);
+}
 
 void GameLifetimeScope::Build() const {
     auto& scope = _parent.CreateChild([this](ContainerBuilder& builder) { Configure(builder); });

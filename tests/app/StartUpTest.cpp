@@ -215,6 +215,26 @@ TEST_F(StartUp, KeepsTheSaveAsItWasBeforeLosingProgressThatThisVersionCannotHold
     }
 }
 
+TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {
+    // A data folder that is a file fails every write, as a full disk or a read-only folder would.
+    const auto data = Data.Write("data", "not a folder");
+    GameHarness game({Content.Path(), data});
+    const auto isWarned = [&] { return game.Player().FindTextContaining("can't be saved") != nullptr; };
+    Play(game, "tap @agree\nwait 2");
+    EXPECT_TRUE(isWarned());
+    Play(game, "tap Onward\nsee Second words.\nwait 2");
+    EXPECT_TRUE(isWarned());
+    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("Not a directory")));
+
+    std::filesystem::remove(data);
+    std::filesystem::create_directory(data);
+    game.Device().Backgrounded.Emit();
+    game.Player().Step();
+    EXPECT_FALSE(isWarned());
+    EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
+    TestLog::TakeErrors();
+}
+
 TEST_F(StartUp, TheSaveFileListsItsRecordsInTheirFixedOrder) {
     PlayToTheSecondPassage();
     EXPECT_THAT(Data.Read("save.json"),

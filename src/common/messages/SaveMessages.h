@@ -15,6 +15,12 @@ struct Saved {
     std::string ToString() const { return Base::RecordText("Saved").ToString(); }
 };
 
+/// The file could not be written; the next request tries again.
+struct Failed {
+    bool operator==(const Failed&) const = default;
+    std::string ToString() const { return Base::RecordText("Failed").ToString(); }
+};
+
 struct Loaded {
     bool operator==(const Loaded&) const = default;
     std::string ToString() const { return Base::RecordText("Loaded").ToString(); }

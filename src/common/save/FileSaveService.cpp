@@ -91,8 +91,13 @@ void FileSaveService::SaveToFile() {
     for (const auto* record : _saveData.Data()) file[KeyOf(record->Type())] = JsonText(record->ToJson());
     // For the version that wrote them, which the player may go back to.
     for (const auto& [key, value] : _otherRecords) file[key] = *value;
-    if (_mustKeep != Copy::None) KeepCopy();
-    ReplaceFile(_files, _config.SavePath(), JsonText(file));
+    try {
+        if (_mustKeep != Copy::None) KeepCopy();
+        ReplaceFile(_files, _config.SavePath(), JsonText(file));
+    } catch (...) {
+        _bus.Publish(Messages::Save::Failed{});
+        throw;
+    }
     _readFile.reset();
 
     Base::Log::Info("Saved");

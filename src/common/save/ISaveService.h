@@ -10,7 +10,8 @@ public:
     virtual void Save() = 0;
     /// Copies every record into the live state.
     virtual void Load() = 0;
-    /// Writes the records as they stand. Does nothing until the file has been loaded or reset.
+    /// Writes the records as they stand. Does nothing until the file has been loaded or reset. A write that fails
+    /// publishes Messages::Save::Failed and throws.
     virtual void SaveToFile() = 0;
     /// Reads the file into the records; one that cannot be read gets its defaults.
     virtual void LoadFromFile() = 0;
