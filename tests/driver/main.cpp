@@ -25,7 +25,7 @@ void Run(Arguments arguments) {
         arguments.Game.Content = content->Path();
     }
     Testing::GameHarness game(arguments.Game);
-    if (arguments.MonkeySeed) return Testing::Monkey(game, *arguments.MonkeySeed).Play(arguments.Taps);
+    if (arguments.MonkeySeed) return Testing::Monkey(game, *arguments.MonkeySeed, arguments.Shots).Play(arguments.Taps);
     Testing::Playthrough(game, std::cout, arguments.Shots).Play(files.Read(arguments.Script));
 }
 

@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace Testing {
 namespace {
 
@@ -25,6 +28,7 @@ void Monkey::Play(int taps) {
     _game.SetFrameTime(Seconds(1 / Between(15, 60)));
     for (int tap = 1; tap <= taps; ++tap) {
         try {
+            TakePictureOfNewPassage();
             Dawdle();
             Act();
             CheckBalances();
@@ -95,6 +99,19 @@ void Monkey::CheckBalances() const {
             throw std::runtime_error(fmt::format("{} stands at {}.", Base::EnumText(currency), balance.Value()));
         }
     }
+}
+
+void Monkey::TakePictureOfNewPassage() {
+    const auto& story = _game.Services().Resolve<Game::StoryData>();
+    if (!_shots || !story.Story || _pictured == story.CurrentSnapshot.PassageId) return;
+    _pictured = story.CurrentSnapshot.PassageId;
+    _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
+    _game.Player().Pass(1s);
+
+    // The passage's name is the story's text, so only its letters and digits go into the file's name.
+    auto name = _pictured->Value;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
+    _game.SavePicture(*_shots / fmt::format("{:03}-{}.png", ++_pictures, name));
 }
 
 bool Monkey::Chance(double probability) {
