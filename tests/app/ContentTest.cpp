@@ -4,15 +4,26 @@
 #include "minigames/speech/SpeechNodeHepler.h"
 #include "minigames/speech/SpeechStoryValidator.h"
 #include "minigames/tweet/TweetStoryValidator.h"
+#include "play/map/Map.h"
+#include "play/map/MapObject.h"
+#include "play/map/MapScreen.h"
 #include "play/story/StoryQueries.h"
+#include "shell/navigation/INavigationService.h"
 #include "story/Commands.h"
 #include "story/StoryParser.h"
+#include "support/ContentCopy.h"
 #include "support/Monkey.h"
 #include "support/Playthrough.h"
+#include "support/StoryGame.h"
+#include "support/TestLog.h"
 #include "templates/stage/EffectTemplates.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace Game {
@@ -71,17 +82,160 @@ TEST(ShippedContent, TheStoryIsSound) {
     ExpectSound(*ShippedStory());
 }
 
-TEST(ShippedContent, EveryExampleOfTheWritingGuideIsSound) {
-    constexpr std::string_view Opening = "```story\n";
+struct Example {
+    /// What follows the fence's three backticks.
+    std::string Kind;
+    std::string Text;
+};
+
+std::vector<Example> ExamplesOfTheWritingGuide() {
     const auto guide = Files.Read(Project / "docs/writing-stories.md");
+    std::vector<Example> examples;
+    for (auto fence = guide.find("\n```"); fence != guide.npos; fence = guide.find("\n```", fence + 1)) {
+        const auto kind = fence + 4;
+        const auto text = guide.find('\n', kind) + 1;
+        const auto end = guide.find("```", text);
+        examples.push_back({guide.substr(kind, text - 1 - kind), guide.substr(text, end - text)});
+        fence = end;
+    }
+    return examples;
+}
+
+std::string ExampleOfKind(std::string_view kind) {
+    const auto examples = ExamplesOfTheWritingGuide();
+    const auto found = std::ranges::find(examples, kind, &Example::Kind);
+    return found != examples.end() ? found->Text : throw std::runtime_error(fmt::format("No example of {}", kind));
+}
+
+TEST(ShippedContent, EveryExampleOfTheWritingGuideIsSound) {
     int examples = 0;
-    for (auto start = guide.find(Opening); start != guide.npos; start = guide.find(Opening, start), ++examples) {
-        start += Opening.size();
-        const auto example = guide.substr(start, guide.find("```", start) - start);
+    for (const auto& [kind, example] : ExamplesOfTheWritingGuide()) {
+        if (kind != "story") continue;
         SCOPED_TRACE(example);
         ExpectSound(*StoryParser::Create(example, AllCommandParsers()));
+        ++examples;
     }
     EXPECT_GT(examples, 0);
+}
+
+/// The errors of a story without translations, which say no more than that, are left out.
+std::vector<std::string> ErrorsOfPlay() {
+    auto errors = Testing::TestLog::TakeErrors();
+    std::ranges::copy_if(Testing::TestLog::TakeInfos(), std::back_inserter(errors), [](const std::string& line) {
+        return line.starts_with("[Error]") && line.find("no text for target locale") == line.npos;
+    });
+    return errors;
+}
+
+TEST(WritingGuide, EachScriptPlaysTheStoryBeforeIt) {
+    std::string story;
+    int scripts = 0;
+    for (const auto& [kind, example] : ExamplesOfTheWritingGuide()) {
+        if (kind == "story") story = example;
+        if (kind != "play") continue;
+        SCOPED_TRACE(example);
+        Testing::ContentCopy content;
+        content.SetStory(story);
+        Testing::GameHarness game({.Content = content.Path()});
+        std::ostringstream transcript;
+        EXPECT_NO_THROW(Testing::Playthrough(game, transcript).Play(example)) << transcript.str();
+        EXPECT_THAT(ErrorsOfPlay(), IsEmpty());
+        ++scripts;
+    }
+    EXPECT_GT(scripts, 0);
+}
+
+TEST(WritingGuide, TheInterfaceTextsOfTheExampleReplaceTheGamesOwn) {
+    const auto texts = JsonReader::Parse("{" + ExampleOfKind("json locales") + "}");
+    Testing::ContentCopy content;
+    auto locale = Json::parse(content.Read("locales/en.json"));
+    for (const auto& [entry, text] : texts.Members()) {
+        EXPECT_TRUE(locale["tables"]["UI"].contains(entry)) << entry;
+        locale["tables"]["UI"][entry] = text.As<std::string>();
+    }
+    content.Write("locales/en.json", locale.dump(2));
+
+    Testing::GameHarness game({.Content = content.Path()});
+    game.WaitFor(texts.Member("terms_title").As<std::string>());
+    game.WaitFor(texts.Member("terms_message").As<std::string>());
+}
+
+TEST(WritingGuide, APictureOfOnesOwnIsShownByItsKey) {
+    const auto entries = JsonReader::Parse("{" + ExampleOfKind("json catalogue") + "}");
+    Testing::ContentCopy content;
+    auto catalogue = Json::parse(content.Read("catalogue.json"));
+    std::string story = ":: Start\n";
+    for (const auto& [key, path] : entries.Members()) {
+        catalogue[key] = path.As<std::string>();
+        story += fmt::format("(background: \"{}\")", key);
+        // A real picture of the size of a screen.
+        std::filesystem::create_directories((content.Path() / path.As<std::string>()).parent_path());
+        Testing::GameHarness painter;
+        painter.WaitFor("Welcome to Corvantis");
+        painter.SavePicture(content.Path() / path.As<std::string>());
+    }
+    content.Write("catalogue.json", catalogue.dump(2));
+    content.SetStory(story + "Night falls.");
+
+    Testing::GameHarness game({.Content = content.Path()});
+    Testing::Play(game, "tap @agree\nsee Night falls.\nwait 4");
+    EXPECT_THAT(ErrorsOfPlay(), IsEmpty());
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), testing::Not(Contains(testing::HasSubstr("Sprite not found"))));
+}
+
+/// Every place and animation that the description names is on its map, and each of its own animations exists.
+void ExpectTheMapHasAll(const Map& map, const MapRData& description) {
+    for (const auto& [id, place] : description.Objects) {
+        const auto found = std::ranges::find(map.MapObjects(), id, &MapObject::Id);
+        ASSERT_NE(found, map.MapObjects().end()) << id;
+        std::vector<std::string> animations;
+        for (const auto* animation : (*found)->Owner().FindAllInChildren<MapObjectAnimation>(Search::IncludeInactive))
+            animations.push_back(animation->Id());
+        for (const auto& entries : {place.AppearAnimations, place.TransitionAnimations}) {
+            for (const auto& entry : entries)
+                if (entry.starts_with('@')) EXPECT_THAT(animations, Contains(entry.substr(1))) << id;
+        }
+    }
+}
+
+TEST(WritingGuide, TheMapDescriptionNamesWhatTheMapsHaveAndLeadsToAnEnd) {
+    const auto description = MapRequestData::Parse(ExampleOfKind("map"));
+    Testing::StoryGame game(":: Start\nBegin.");
+    game.Play("see Begin.");
+    auto opening = game.Services().Resolve<INavigationService>().OpenAsync<MapScreen, MapRequestData, MapResultData>(
+        MapRequestData(description));
+
+    // On each map, the first place not chosen yet that can be chosen.
+    std::set<std::pair<std::string, std::string>> chosen;
+    std::string last;
+    for (auto mapId = description.StartMap; !opening.IsDone();) {
+        SCOPED_TRACE(mapId);
+        const auto shown = [&]() -> const Map* {
+            for (const auto* map : game.Player().Root().FindAllInChildren<Map>())
+                if (map->Id() == mapId) return map;
+            return nullptr;
+        };
+        game.Player().WaitUntil(shown, "the map " + mapId);
+        const auto& block = description.Maps.At(mapId);
+        ExpectTheMapHasAll(*shown(), block);
+        // A selection counts once every place has appeared, and a large map has come back to its whole view.
+        game.Play(fmt::format("wait {}", 2 + 1.5 * static_cast<double>(block.Objects.size())));
+
+        const auto next = std::ranges::find_if(block.Objects, [&](const auto& entry) {
+            return !entry.second.TransitionOption.template As<MapObjectData::Transition::NoneTransition>() &&
+                   !chosen.contains({mapId, entry.first});
+        });
+        ASSERT_NE(next, block.Objects.end()) << "Nothing is left to choose";
+        chosen.insert({mapId, next->first});
+        last = next->first;
+        game.Play("tap @" + last);
+        if (const auto* to = next->second.TransitionOption.As<MapObjectData::Transition::MapTransition>())
+            mapId = to->MapId;
+        else
+            game.Play("see Begin.\nwait 5");
+    }
+    EXPECT_EQ(std::move(opening).Result().SelectedId, last);
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(), testing::Not(Contains(testing::HasSubstr("Map object"))));
 }
 
 TEST(ShippedContent, EveryTextIsThereInBothLanguages) {
