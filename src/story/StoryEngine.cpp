@@ -47,6 +47,8 @@ StorySnapshot StoryEngine::CopyPosition(const StorySnapshot& snapshot) {
     copy.Localization = snapshot.Localization;
     copy._pending = snapshot._pending;
     copy._indexedNodes = snapshot._indexedNodes;
+    copy._filledIn = snapshot._filledIn;
+    copy._warnedOfFilledIn = snapshot._warnedOfFilledIn;
     return copy;
 }
 

@@ -99,7 +99,16 @@ private:
     void StoreTextsOf(const INode& node, StorySnapshot& snapshot) const;
     void StoreTextsOf(const IExpression* value, StorySnapshot& snapshot) const;
     void StoreTexts(const NodeId& key, const std::string& ownText, StorySnapshot& snapshot) const;
-    std::string PopulateText(std::string_view text, std::string_view localeId, const StorySnapshot& snapshot) const;
+    /// How many bytes variables may add to a text.
+    struct Room {
+        std::size_t Bytes;
+        std::size_t Taken = 0;
+        /// A variable did not fit, and the text ends with what fitted of it.
+        bool IsExceeded = false;
+    };
+    /// Fills in the variables, within the room, and drops the backslashes.
+    std::string PopulateText(std::string_view text, std::string_view localeId, const StorySnapshot& snapshot,
+                             Room& room) const;
 
     Base::Logger<StoryEngine> _logger;
     StoryPtr _story;

@@ -6,9 +6,11 @@
 namespace Corvantis::Story {
 namespace {
 
-// Localized strings that each name the last one twice double in size, which would soon exhaust memory.
-// A variable that would take a text past this many bytes shows as its name.
-constexpr std::size_t LongestFilledText = 64 * 1024;
+// Localized strings that each name the last one twice double in size, which would soon exhaust memory. So what
+// variables add to one text, and to all the texts of a passage in all locales, is bounded; a text that would grow past
+// either bound is cut there.
+constexpr std::size_t MostFilledInOneText = 64 * 1024;
+constexpr std::size_t MostFilledInOnePassage = 4 * 1024 * 1024;
 
 bool IsNameCharacter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -24,6 +26,19 @@ std::string_view FindVariableName(std::string_view text, std::size_t from) {
         if (end > start + 1) return text.substr(start, end - start);
     }
     return {};
+}
+
+/// The most of the first `room` bytes of the UTF-8 text that ends at a character's boundary.
+std::string_view CutAtCharacter(std::string_view text, std::size_t room) {
+    if (room >= text.size()) return text;
+    while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80) --room;
+    return text.substr(0, room);
+}
+
+/// A backslash left at the end by a cut escapes nothing.
+void DropCutEscape(std::string& text) {
+    const auto kept = text.find_last_not_of('\\');
+    if ((text.size() - (kept == std::string::npos ? 0 : kept + 1)) % 2 == 1) text.pop_back();
 }
 
 void RemoveEscapes(std::string& text) {
@@ -118,13 +133,24 @@ void StoryEngine::StoreTexts(const NodeId& key, const std::string& ownText, Stor
     const auto* row = _story->LocalizationTable->Find(key);
     snapshot.Localization.ForEach([&](std::string_view localeId, StorySnapshot::TextMap& texts) {
         const auto* translation = row ? row->Entries->Find(localeId) : nullptr;
-        if (const auto* text = localeId == OriginalLocale ? &ownText : translation)
-            texts.Set(key, PopulateText(*text, localeId, snapshot));
+        const auto* text = localeId == OriginalLocale ? &ownText : translation;
+        if (!text) return;
+
+        const auto passageRoom = MostFilledInOnePassage - std::min(snapshot._filledIn, MostFilledInOnePassage);
+        Room room{std::min(MostFilledInOneText, passageRoom)};
+        texts.Set(key, PopulateText(*text, localeId, snapshot, room));
+        snapshot._filledIn += room.Taken;
+        if (room.IsExceeded && passageRoom < MostFilledInOneText && !snapshot._warnedOfFilledIn) {
+            snapshot._warnedOfFilledIn = true;
+            _logger.Warning(fmt::format("The texts of the passage '{}' fill in more than {} bytes of variables, so "
+                                        "that some of them are cut short.",
+                                        snapshot.PassageId.Value, MostFilledInOnePassage));
+        }
     });
 }
 
-std::string StoryEngine::PopulateText(std::string_view text, std::string_view localeId,
-                                      const StorySnapshot& snapshot) const {
+std::string StoryEngine::PopulateText(std::string_view text, std::string_view localeId, const StorySnapshot& snapshot,
+                                      Room& room) const {
     std::string result;
     result.reserve(text.size());
     std::size_t copied = 0;
@@ -132,8 +158,16 @@ std::string StoryEngine::PopulateText(std::string_view text, std::string_view lo
         const auto start = static_cast<std::size_t>(name.data() - text.data());
         result += text.substr(copied, start - copied);
         const auto value = VariableString(Values::Variable(std::string(name)), localeId, &snapshot);
-        result += result.size() + value.size() <= LongestFilledText ? std::string_view(value) : name;
+        const auto filled = CutAtCharacter(value, room.Bytes - room.Taken);
+        result += filled;
+        room.Taken += filled.size();
         copied = start + name.size();
+        if (filled.size() < value.size()) {
+            room.IsExceeded = true;
+            DropCutEscape(result);
+            RemoveEscapes(result);
+            return result;
+        }
     }
     result += text.substr(copied);
     RemoveEscapes(result);

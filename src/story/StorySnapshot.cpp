@@ -47,6 +47,8 @@ void StorySnapshot::Clear() {
     Nodes.clear();
     _pending.Clear();
     _indexedNodes = 0;
+    _filledIn = 0;
+    _warnedOfFilledIn = false;
     Localization.ForEach([](const std::string&, TextMap& texts) { texts.Clear(); });
     Variables.RemoveKeysIf([](const Values::Variable& variable) { return variable.IsLocal; });
 }

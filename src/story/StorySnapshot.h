@@ -65,6 +65,9 @@ private:
 
     PendingSets _pending;
     std::size_t _indexedNodes = 0;
+    /// How many bytes variables have added to the passage's texts, in all locales.
+    std::size_t _filledIn = 0;
+    bool _warnedOfFilledIn = false;
 };
 
 } // namespace Corvantis::Story

@@ -1,5 +1,6 @@
 #include "story/StoryEngine.h"
 
+#include "base/Unicode.h"
 #include "story/Scripts.h"
 #include "support/TestLog.h"
 
@@ -331,6 +332,39 @@ TEST(StoryEngine, ReadsEachOfManyVariablesAsItIsSetInAboutTheTimeThatSettingItTa
     const auto withVariables = read(true);
     EXPECT_EQ(engine.VariableDouble(Values::Variable(fmt::format("$v{}", count - 1))), count - 1);
     EXPECT_LT(withVariables, 30 * alone);
+}
+
+TEST(StoryEngine, CutsATextThatVariablesWouldTakePastItsBoundWhereItCrossesIt) {
+    const std::string quadrupling =
+        "(set: $a to \"$xxxxxxxxxxxxxxxx\")(set: $b to \"$$a$a$a$a\")(set: $c to \"$$b$b$b$b\")"
+        "(set: $d to \"$$c$c$c$c\")(set: $e to \"$$d$d$d$d\")(set: $f to \"$$e$e$e$e\")"
+        "(set: $g to \"$$f$f$f$f$a\")(set: $h to \"$$g\")Shown: $h";
+    const auto last = fmt::format("(set: $a to \"{}\\\\y\")$a", std::string(65'535, 'x'));
+    const auto halfway = fmt::format("(set: $a to \"a{}\")$a", Repeated("é", 40'000));
+
+    EXPECT_THAT(Reader(":: Start\n" + quadrupling).Read(), ElementsAre("Shown: " + std::string(65'536, 'x')));
+    EXPECT_THAT(Reader(":: Start\n" + last).Read(), ElementsAre(std::string(65'535, 'x')));
+    EXPECT_THAT(Reader(":: Start\n" + halfway).Read(), ElementsAre("a" + Repeated("é", 32'767)));
+}
+
+TEST(StoryEngine, BoundsWhatVariablesAddToAllThePassagesTextsTogether) {
+    const auto story = fmt::format(":: Start\n(set: $s to \"{}\")[[Next]]\n:: Next\n{}", Repeated("é", 30'000),
+                                   Repeated("$s$s[]", 200));
+    Reader reader(story);
+    reader.Read();
+
+    const auto preview = reader.Engine.Lookahead(reader.Link());
+
+    std::size_t filled = 0;
+    for (const auto& [id, text] : *preview.Localization.Find("original")) {
+        EXPECT_TRUE(Base::IsValidUtf8(text) && text.find('$') == std::string::npos) << id.ToString();
+        filled += text.size();
+    }
+    EXPECT_GT(filled, 3'000'000u);
+    EXPECT_LE(filled, 4u << 20);
+    EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(Logged("Warning", "The texts of the passage 'Next' fill in more than "
+                                                                    "4194304 bytes of variables, so that some of them "
+                                                                    "are cut short.")));
 }
 
 TEST(StoryEngine, AStoryThatKeepsDoublingATextCannotExhaustMemory) {
