@@ -86,7 +86,7 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }, Unreadable},
         {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},
         {"header cannot be read", [&] { serve("<!DOCTYPE html>\n<html><body>:: Start</body></html>\n"); }, Unreadable},
-        {"found \"\xEF\xBF\xBD\"", [&] { serve(std::string("\xFF\xFE:\0:\0 \0S\0t\0a\0r\0t\0\n\0", 22)); }, Unreadable},
+        {"found \"\xEF\xBF\xBD\"", [&] { serve(std::string("\xFF\xFE:\0:\0 \0S\0t\0a\0r\0t\0\n\0", 20)); }, Unreadable},
         {"review_node", [&] { Content.Write("config/project.json", "{}"); }, Failure},
     };
     for (const auto& [logged, breakIt, shown] : cases) {
