@@ -100,7 +100,8 @@ void GameLifetimeScope::RegisterViews(ContainerBuilder& builder) const {
             navigation.RegisterScreen(screen);
         } catch (const std::invalid_argument& error) {
             Base::Log::Error("Failed to register screen {} with variant {}: {}", reference.TypeName(),
-                             Base::EnumText(variant), error.what());
+                             Base::EnumText(variant),
+                             Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
             throw;
         }
     }

@@ -28,6 +28,8 @@ void Write(Severity severity, std::string_view message);
 /// it can neither flood the log nor forge a line of it. Formats lazily: `Log::Warning("No key {}", Outside(key))`.
 struct Outside {
     static constexpr std::size_t DefaultCharacters = 160;
+    /// For a whole message that holds outside text, such as an error's.
+    static constexpr std::size_t MessageCharacters = 400;
 
     explicit Outside(std::string_view text, std::size_t maxCharacters = DefaultCharacters)
         : Text(text), MaxCharacters(maxCharacters) {}

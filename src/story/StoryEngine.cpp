@@ -1,5 +1,7 @@
 #include "story/StoryEngine.h"
 
+#include "base/Log.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -93,7 +95,7 @@ void StoryEngine::MakeChoice(const Nodes::Link& link, StorySnapshot* snapshot) {
     auto& state = OrCurrent(snapshot);
     const auto produced = std::ranges::find_if(state.Nodes, [&](const NodePtr& node) { return *node == link; });
     if (produced == state.Nodes.end()) {
-        _logger.Error("Link is invalid: " + link.ToString());
+        _logger.Error(fmt::format("Link is invalid: {}", Base::Log::Outside(link.ToString())));
         return;
     }
     state.SelectedLink = std::static_pointer_cast<const Nodes::Link>(*produced);
@@ -132,7 +134,8 @@ StorySnapshot StoryEngine::Lookahead(const Nodes::Link& link, const StorySnapsho
 
 const Nodes::Passage* StoryEngine::FindPassage(const Abstraction::PassageId& passageId) const {
     const auto* passage = _story->Passages->Find(passageId);
-    if (!passage) _logger.Error(fmt::format("there is no passage with id '{}'", passageId.ToString()));
+    if (!passage)
+        _logger.Error(fmt::format("there is no passage with id '{}'", Base::Log::Outside(passageId.ToString())));
     return passage;
 }
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/TypeName.h"
 #include "story/StoryEngine.h"
 
@@ -59,12 +60,12 @@ auto StoryEngine::ReadVariable(const Values::Variable& variable, const Expressio
     if (const auto value = Evaluate<T>(pending, snapshot.Variables)) return value->Value;
 
     if (const auto* committed = snapshot.Variables.Find(variable); !committed)
-        _logger.Warning(fmt::format("trying to read variable '{}' that is unknown", variable.Name));
+        _logger.Warning(fmt::format("trying to read variable '{}' that is unknown", Base::Log::Outside(variable.Name)));
     else if (const auto* value = As<T>(*committed))
         return value->Value;
     else
-        _logger.Warning(fmt::format("Attempt to read variable '{}' that is other type then {}", variable.Name,
-                                    Base::ShortTypeName(typeid(T))));
+        _logger.Warning(fmt::format("Attempt to read variable '{}' that is other type then {}",
+                                    Base::Log::Outside(variable.Name), Base::ShortTypeName(typeid(T))));
     return decltype(T::Value)();
 }
 
@@ -96,7 +97,7 @@ std::string StoryEngine::LocalizedTextFor(const NodeId& nodeId, std::string_view
     const auto& locales = OrCurrent(snapshot).Localization;
     const auto* texts = locales.Find(localeId);
     if (!texts) {
-        _logger.Error(fmt::format("there is no text for target locale '{}'", localeId));
+        _logger.Error(fmt::format("there is no text for target locale '{}'", Base::Log::Outside(localeId)));
         texts = locales.Find(OriginalLocale);
     }
     const auto* text = texts ? texts->Find(nodeId) : nullptr;

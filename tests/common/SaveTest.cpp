@@ -239,6 +239,14 @@ TEST_F(SaveTest, CarriesTheRecordsOfANewerVersionUnchangedAfterItsOwn) {
     EXPECT_THAT(Copies(), IsEmpty());
 }
 
+TEST_F(SaveTest, AKeyFromOutsideReachesTheLogCutShortAndOnOneLine) {
+    Folder.Write("save.json", JsonText({{std::string(5'000'000, 'X') + "\n[error] forged", "{}"}}));
+    Open();
+    EXPECT_THAT(TestLog::TakeWarnings(),
+                Contains(AllOf(StartsWith("Skipping save data of unknown type XXXX"), EndsWith("X…."))).Times(1));
+    EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
+}
+
 TEST_F(SaveTest, KeepsACopyOfAFileThatItCannotReadInFull) {
     const std::pair<std::string, std::vector<Matcher<std::string>>> cases[] = {
         {R"({"Game.Pur)", {Unreadable}},

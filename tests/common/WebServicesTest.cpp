@@ -50,12 +50,14 @@ TEST_F(LoaderTest, AFailedRequestIsLoggedAndPublishedAndGivesNone) {
 
 TEST_F(LoaderTest, AlsoReportsAFailureThatTheClientDoesNotThrow) {
     struct QuietClient final : IWebClient {
-        Task<WebResponse> Get(std::string) override { co_return {WebResult::ProtocolError, "HTTP 500", "Oops"}; }
+        Task<WebResponse> Get(std::string) override {
+            co_return {WebResult::ProtocolError, "HTTP 500\n[error] forged by the server", "Oops"};
+        }
     };
     Build([](ContainerBuilder& builder) { builder.Register<QuietClient>().As<IWebClient>(); });
 
     EXPECT_EQ(Await(Load("https://stories.example/main")), std::nullopt);
-    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Request error: HTTP 500"));
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Request error: HTTP 500\\n[error] forged by the server"));
     EXPECT_THAT(Failures, SizeIs(1));
 }
 

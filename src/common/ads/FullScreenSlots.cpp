@@ -53,10 +53,12 @@ Task<std::shared_ptr<IFullScreenAd>> FullScreenSlots::LoadAd(std::string adUnitI
 
     const auto [ad, error] = co_await loaded.Wait();
     if (!ad || error) {
-        Base::Log::Error("{} ad loading failed: {}", kind, error.value_or(""));
+        Base::Log::Error("{} ad loading failed: {}", kind,
+                         Base::Log::Outside(error.value_or(""), Base::Log::Outside::MessageCharacters));
         co_return nullptr;
     }
-    Base::Log::Info("{} ad loaded: {}", kind, ad->ResponseInfo().Text);
+    Base::Log::Info("{} ad loaded: {}", kind,
+                    Base::Log::Outside(ad->ResponseInfo().Text, Base::Log::Outside::MessageCharacters));
     co_return ad;
 }
 

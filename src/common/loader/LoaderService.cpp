@@ -26,12 +26,14 @@ Task<std::optional<std::string>> LoaderService::LoadAsync(std::string url) {
         if (response.Result != WebResult::ConnectionError && response.Result != WebResult::ProtocolError)
             co_return DecodeText(response.Body);
 
-        const auto message = "Request error: " + response.Error;
-        Base::Log::Error("{}", message);
-        _bus.Publish(Messages::Loader::Error{std::make_exception_ptr(std::runtime_error(message))});
+        Base::Log::Error("Request error: {}",
+                         Base::Log::Outside(response.Error, Base::Log::Outside::MessageCharacters));
+        _bus.Publish(
+            Messages::Loader::Error{std::make_exception_ptr(std::runtime_error("Request error: " + response.Error))});
     } catch (const std::exception&) {
         const Messages::Loader::Error error{std::current_exception()};
-        Base::Log::Error("LoaderService LoadAsync failed for url: {} with exception:\n{}", url, error.ExceptionText());
+        Base::Log::Error("LoaderService LoadAsync failed for url: {} with exception:\n{}", Base::Log::Outside(url),
+                         Base::Log::Outside(error.ExceptionText(), Base::Log::Outside::MessageCharacters));
         _bus.Publish(error);
     }
     co_return std::nullopt;

@@ -10,7 +10,7 @@ namespace Corvantis::Common {
 
 void LocalizationService::ChangeLocale(const LocaleId& id) {
     if (std::ranges::find(_data.AvailableLocales, id) == _data.AvailableLocales.end()) {
-        Base::Log::Warning("Attempt to switch to invalid locale: {}", id.Code);
+        Base::Log::Warning("Attempt to switch to invalid locale: {}", Base::Log::Outside(id.Code));
         return;
     }
     _data.CurrentLocale.Set(id);

@@ -40,7 +40,9 @@ Task<bool> SocialSdkInitializationSystem::StartSdk() {
 
 Task<> AdsSdkInitializationSystem::InitializeAsync() {
     const auto error = co_await GatherConsent();
-    if (error) Base::Log::Info("{}: {}", error->Code, error->Message);
+    if (error)
+        Base::Log::Info("{}: {}", error->Code,
+                        Base::Log::Outside(error->Message, Base::Log::Outside::MessageCharacters));
     SetStatus(error ? InitializationStatus::Failure : InitializationStatus::Success);
     co_await StartSdk();
 }
@@ -59,8 +61,10 @@ Task<> AdsSdkInitializationSystem::StartSdk() {
     const SdkCallback<AdapterStates> started(_loop);
     _sdk.Initialize(started);
     for (const auto& [adapter, state] : co_await started.Wait()) {
-        if (state == AdapterState::Ready) Base::Log::Info("Adapter initialized: <b>{}</b>", adapter);
-        if (state == AdapterState::NotReady) Base::Log::Warning("Adapter not ready: <b>{}</b> ", adapter);
+        if (state == AdapterState::Ready)
+            Base::Log::Info("Adapter initialized: <b>{}</b>", Base::Log::Outside(adapter));
+        if (state == AdapterState::NotReady)
+            Base::Log::Warning("Adapter not ready: <b>{}</b> ", Base::Log::Outside(adapter));
     }
 }
 

@@ -6,13 +6,6 @@ namespace Corvantis::Common {
 
 using namespace Engine;
 
-namespace {
-
-/// Enough for the place of the fault in the text, which the reason names.
-constexpr std::size_t RefusalCharacters = 400;
-
-} // namespace
-
 Task<> PopulateConfigsSystem::InitializeAsync() {
     for (auto* config : _configs) {
         const auto key = config->Key();
@@ -25,7 +18,7 @@ Task<> PopulateConfigsSystem::InitializeAsync() {
             config->Populate(text);
         } catch (const std::exception& error) {
             Base::Log::Warning("The remote data for '{}' does not fit its configuration and is refused: {}", key,
-                               Base::Log::Outside(error.what(), RefusalCharacters));
+                               Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
             _remote.Refuse(key);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "engine/assets/ContentCatalogue.h"
 
+#include "base/Log.h"
 #include "engine/assets/PictureSize.h"
 #include "engine/device/IFileSystem.h"
 #include "engine/json/JsonReader.h"
@@ -31,11 +32,12 @@ T ContentCatalogue::Load(ByKey<T>& loaded, std::string_view key, Read read) cons
     if (const auto known = loaded.find(key); known != loaded.end()) return known->second;
 
     const auto path = _paths.find(key);
-    if (path == _paths.end()) throw ContentError(fmt::format("The content catalogue has no key '{}'", key));
+    if (path == _paths.end())
+        throw ContentError(fmt::format("The content catalogue has no key '{}'", Base::Log::Outside(key)));
     try {
         return loaded.emplace(key, read(path->second)).first->second;
     } catch (const std::exception& error) {
-        throw ContentError(fmt::format("'{}' cannot be loaded: {}", key, error.what()));
+        throw ContentError(fmt::format("'{}' cannot be loaded: {}", Base::Log::Outside(key), error.what()));
     }
 }
 

@@ -66,7 +66,8 @@ std::string Locales::Text(std::string_view table, std::string_view entry) const 
     if (const auto texts = _selected->Tables.find(table); texts != _selected->Tables.end())
         if (const auto text = texts->second.find(entry); text != texts->second.end()) return text->second;
 
-    Base::Log::Error("Locale '{}' has no entry '{}' in table '{}'", _selected->Code, entry, table);
+    Base::Log::Error("Locale '{}' has no entry '{}' in table '{}'", Base::Log::Outside(_selected->Code),
+                     Base::Log::Outside(entry), Base::Log::Outside(table));
     return std::string(entry);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/json/JsonReader.h"
 
+#include "base/Log.h"
 #include "engine/device/IFileSystem.h"
 
 #include <fmt/format.h>
@@ -84,7 +85,8 @@ std::vector<JsonReader> JsonReader::Elements() const {
 
 void JsonReader::Fail(std::string_view problem) const {
     if (_place.empty()) throw JsonError(fmt::format("{} {}", _source, problem));
-    throw JsonError(fmt::format("{}: \"{}\" {}", _source, _place, problem));
+    // A member's name may come from outside.
+    throw JsonError(fmt::format("{}: \"{}\" {}", _source, Base::Log::Outside(_place), problem));
 }
 
 JsonReader JsonReader::Child(const Json& value, std::string place) const {

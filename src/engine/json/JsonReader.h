@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/EnumText.h"
+#include "base/Log.h"
 #include "engine/json/Json.h"
 
 #include <concepts>
@@ -87,7 +88,7 @@ private:
     template <Base::NamedEnum E>
     E EnumNamed(const std::string& name) const {
         if (const auto value = Base::ParseEnum<E>(name)) return *value;
-        Fail("names an unknown value: " + name);
+        Fail("names an unknown value: " + Base::Log::OutsideText(name));
     }
 
     template <class Map>

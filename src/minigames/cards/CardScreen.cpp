@@ -62,7 +62,8 @@ void CardScreen<TOpenData>::AddPanel(const InfoCard& card) {
     try {
         panel.SetPicture(_catalogue->LoadSprite(key));
     } catch (const ContentError& error) {
-        Base::Log::Warning("Failed to load {} image '{}': {}", _kind, key, error.what());
+        Base::Log::Warning("Failed to load {} image '{}': {}", _kind, Base::Log::Outside(key),
+                           Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
     }
 }
 

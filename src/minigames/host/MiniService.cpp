@@ -14,7 +14,7 @@ bool MiniService::Show(std::string_view gameId) {
     const auto miniGames = _miniGameConfig.MiniGames();
     const auto entry = miniGames.find(gameId);
     if (entry == miniGames.end() || !entry->second.Prefab) {
-        Base::Log::Error("Mini-game '{}' prefab is not configured.", gameId);
+        Base::Log::Error("Mini-game '{}' prefab is not configured.", Base::Log::Outside(gameId));
         return false;
     }
     _navigationService.Open<MiniGameScreen>(MiniGameProperties{.GameId = entry->first, .Mini = entry->second.Prefab});

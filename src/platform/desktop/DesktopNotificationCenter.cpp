@@ -28,7 +28,8 @@ void DesktopNotificationCenter::ShowDue(Base::LocalDateTime now) {
     std::erase_if(_schedule, [now](const auto& entry) {
         const auto& [channelName, notification] = entry.second;
         if (notification.FireTime > now) return false;
-        Base::Log::Info("[{}] {}: {}", channelName, notification.Title, notification.Text);
+        Base::Log::Info("[{}] {}: {}", Base::Log::Outside(channelName), Base::Log::Outside(notification.Title),
+                        Base::Log::Outside(notification.Text, Base::Log::Outside::MessageCharacters));
         return true;
     });
 }

@@ -83,7 +83,8 @@ void HttpRemoteConfigSdk::RestoreActiveValues() {
         _active = kept.Get<RemoteValues>("values");
         _lastFetchTime = kept.Get<Base::DateTime>("fetch_time");
     } catch (const std::exception& error) {
-        Base::Log::Warning("Cannot restore the remote configuration: {}", error.what());
+        Base::Log::Warning("Cannot restore the remote configuration: {}",
+                           Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
     }
 }
 
@@ -92,7 +93,8 @@ void HttpRemoteConfigSdk::KeepActiveValues() const {
         const Json kept{{"fetch_time", Base::Iso8601Text(_lastFetchTime)}, {"values", _active}};
         ReplaceFile(_files, _keptFile, JsonText(kept));
     } catch (const std::exception& error) {
-        Base::Log::Warning("Cannot keep the remote configuration: {}", error.what());
+        Base::Log::Warning("Cannot keep the remote configuration: {}",
+                           Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
     }
 }
 

@@ -29,9 +29,9 @@ std::vector<std::string> SdlDevice::PreferredLocales() const {
 void SdlDevice::OpenUrl(const std::string& url) {
     // The desktop would just as readily open a file or start a program.
     if (!url.starts_with("https://") && !url.starts_with("http://"))
-        Base::Log::Warning("Only web pages are opened, and '{}' is not one", url);
+        Base::Log::Warning("Only web pages are opened, and '{}' is not one", Base::Log::Outside(url));
     else if (SDL_OpenURL(url.c_str()) != 0)
-        Base::Log::Warning("{} cannot be opened: {}", url, SDL_GetError());
+        Base::Log::Warning("{} cannot be opened: {}", Base::Log::Outside(url), SDL_GetError());
 }
 
 } // namespace Engine

@@ -24,7 +24,7 @@ AnimationService::AnimationService(AnimationConfig& config, BoardConfig& board) 
 
 Task<> AnimationService::PlayAsync(std::string id, CancellationToken token) {
     const auto found = _cache.find(id);
-    if (found == _cache.end()) co_return Base::Log::Error("missing animation '{}'", id);
+    if (found == _cache.end()) co_return Base::Log::Error("missing animation '{}'", Base::Log::Outside(id));
 
     auto& pool = found->second;
     auto& copy = pool.Get();

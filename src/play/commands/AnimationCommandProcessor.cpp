@@ -21,7 +21,8 @@ Task<bool> AnimationCommandProcessor::Process(CommandPtr command) {
     if (const auto* id = As<Values::String>(animation->AnimationId)) {
         _loop.Forget(_animations.PlayAsync(id->Value));
     } else {
-        Base::Log::Error("The animation of '{}' is skipped: its id is not a literal.", animation->Id.ToString());
+        Base::Log::Error("The animation of '{}' is skipped: its id is not a literal.",
+                         Base::Log::Outside(animation->Id.ToString()));
     }
     co_return true;
 }

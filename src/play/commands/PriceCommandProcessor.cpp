@@ -28,7 +28,7 @@ bool PriceCommandProcessor::Pay(const Commands::Price& price) {
     const auto resource = ValueOf(_engine.ResolveExpression<Values::String>(price.Resource));
     const auto amount = ValueOf(_engine.ResolveExpression<Values::Number>(price.Amount));
     if (!resource || !amount || std::isnan(*amount)) {
-        Base::Log::Error("Price '{}' cannot be evaluated.", price.Id.ToString());
+        Base::Log::Error("Price '{}' cannot be evaluated.", Base::Log::Outside(price.Id.ToString()));
         return false;
     }
     const auto held = _engine.VariableDouble(Values::Variable("$" + *resource));
@@ -39,7 +39,7 @@ bool PriceCommandProcessor::Pay(const Commands::Price& price) {
 bool PriceCommandProcessor::TakeShortfall(std::string_view resource, double shortfall) {
     const auto currency = std::ranges::find(AllCurrencies, resource, ResourceWord);
     if (currency == AllCurrencies.end()) {
-        Base::Log::Error("Unknown currency: {}", resource);
+        Base::Log::Error("Unknown currency: {}", Base::Log::Outside(resource));
         return true;
     }
     constexpr double LargestAmount = std::numeric_limits<std::uint32_t>::max();

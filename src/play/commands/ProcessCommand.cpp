@@ -13,7 +13,7 @@ ProcessCommand::ProcessCommand(All<ICommandProcessor> commandProcessors)
 Task<bool> ProcessCommand::Process(CommandPtr command) {
     for (auto* processor : _commandProcessors)
         if (processor->Match(*command)) return processor->Process(std::move(command));
-    Base::Log::Warning("command '{}' was not processed", command->Name);
+    Base::Log::Warning("command '{}' was not processed", Base::Log::Outside(command->Name));
     return FromResult(true);
 }
 

@@ -31,7 +31,7 @@ Task<> CutsceneService::PlayAsync(const std::string& cutsceneName, CancellationT
     if (const auto found = _cutscenes.find(cutsceneName); found != _cutscenes.end()) {
         return found->second->PlayAsync(std::move(token));
     }
-    Base::Log::Error("Cutscene {} not found", cutsceneName);
+    Base::Log::Error("Cutscene {} not found", Base::Log::Outside(cutsceneName));
     return CompletedTask();
 }
 

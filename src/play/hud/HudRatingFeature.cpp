@@ -30,7 +30,7 @@ void HudRatingFeature::OnStart() {
 void HudRatingFeature::ShowStrictIcon(const std::string& value) const {
     const auto icon = _parts.StrictDictionary.find(value);
     if (icon != _parts.StrictDictionary.end()) return _parts.Icon.SetPicture(icon->second);
-    Base::Log::Error("Rating icon for variable '{}' not found in strict dictionary.", value);
+    Base::Log::Error("Rating icon for variable '{}' not found in strict dictionary.", Base::Log::Outside(value));
 }
 
 } // namespace Game

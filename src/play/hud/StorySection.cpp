@@ -95,7 +95,8 @@ Task<> StorySection::Text(Nodes::Text text, CancellationToken token) {
 Task<> StorySection::Link(Nodes::Link link, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (_links.size() == MaxChoices) {
-        Base::Log::Error("Choice '{}' is left out: a passage can show at most {}.", link.Id.ToString(), MaxChoices);
+        Base::Log::Error("Choice '{}' is left out: a passage can show at most {}.",
+                         Base::Log::Outside(link.Id.ToString()), MaxChoices);
         co_return;
     }
     auto& button = *_choiceButtons[_links.size()];
@@ -179,7 +180,7 @@ std::string StorySection::Shown(std::string text) {
     if (end == text.size()) return text;
     if (!std::exchange(_cut, true)) {
         Base::Log::Warning("Passage '{}' is cut after {} characters: a phone cannot show more of it.",
-                           _texts.front().Id.PassageId.Value, LongestText);
+                           Base::Log::Outside(_texts.front().Id.PassageId.Value), LongestText);
     }
     text.resize(end);
     return text;

@@ -100,7 +100,8 @@ void Map::OnCreated() {
 Task<> Map::Appear(MapObjectData data, CancellationToken token) {
     const auto found = std::ranges::find(_mapObjects, data.Id, &MapObject::Id);
     if (found == _mapObjects.end()) {
-        Base::Log::Warning("Map object with ID {} not found in map {}", data.Id, Id());
+        Base::Log::Warning("Map object with ID {} not found in map {}", Base::Log::Outside(data.Id),
+                           Base::Log::Outside(Id()));
         co_return;
     }
     auto* mapObject = *found;

@@ -42,7 +42,7 @@ bool BackgroundView::TryShow(const std::string& backgroundId) {
         _parts.Background.SetPicture(_parts.Catalogue.LoadSprite(backgroundId));
         return true;
     } catch (const ContentError&) {
-        Base::Log::Warning("Sprite not found: {}, maybe it is in variables?", backgroundId);
+        Base::Log::Warning("Sprite not found: {}, maybe it is in variables?", Base::Log::Outside(backgroundId));
         return false;
     }
 }

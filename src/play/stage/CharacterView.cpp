@@ -119,7 +119,7 @@ Sprite CharacterView::PictureOf(const std::string& characterId) const {
     try {
         return _parts.Catalogue.LoadSprite(Base::ToLower(characterId));
     } catch (const ContentError&) {
-        Base::Log::Error("Sprite not found: {}", characterId);
+        Base::Log::Error("Sprite not found: {}", Base::Log::Outside(characterId));
         return {};
     }
 }

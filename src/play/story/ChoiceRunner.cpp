@@ -46,7 +46,8 @@ void ChoiceRunner::ReloadPassage() {
 bool ChoiceRunner::IsOffered(const Nodes::Link& link) const {
     const auto offered = OfType<Nodes::Link>(_engine.Nodes());
     if (std::ranges::find(offered, link.Id, &INode::Id) != offered.end()) return true;
-    Base::Log::Error("Choice '{}' is not available in '{}'.", link.Id.ToString(), _engine.PassageId().Value);
+    Base::Log::Error("Choice '{}' is not available in '{}'.", Base::Log::Outside(link.Id.ToString()),
+                     Base::Log::Outside(_engine.PassageId().Value));
     return false;
 }
 

@@ -42,7 +42,7 @@ std::optional<Costs> CostsOf(const Nodes::Passage& passage, StorySnapshot previe
         if (!price || !IsTopLevel(passage.Body, *price)) continue;
         const auto cost = CostOf(*price, preview.Variables);
         if (!cost) {
-            Base::Log::Error("Invalid price in '{}'.", passage.Id.Value);
+            Base::Log::Error("Invalid price in '{}'.", Base::Log::Outside(passage.Id.Value));
             return std::nullopt;
         }
         auto& total = costs[cost->first];

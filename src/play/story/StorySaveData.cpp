@@ -90,7 +90,8 @@ void StorySaveData::Save() {
         if (auto saved = ToSavedValue(value))
             Variables.Set(variable.Name, *std::move(saved));
         else
-            Base::Log::Warning("Variable '{}' has no value that can be saved and is left out.", variable.Name);
+            Base::Log::Warning("Variable '{}' has no value that can be saved and is left out.",
+                               Base::Log::Outside(variable.Name));
     }
 }
 
@@ -130,7 +131,7 @@ void StorySaveData::Populate(const JsonReader& json) {
         if (auto saved = ReadSavedValue(value); saved && Values::Variable::Create(name))
             Variables.Set(name, *std::move(saved));
         else
-            Base::Log::Warning("Saved variable '{}' cannot be read and is skipped.", name);
+            Base::Log::Warning("Saved variable '{}' cannot be read and is skipped.", Base::Log::Outside(name));
     }
 }
 

@@ -30,7 +30,7 @@ void TimerScreen::Construct(ITimerService& timerService, INotificationService& n
 void TimerScreen::OnOpen(const TimerId& timerId) {
     _timer = _timerService->Get(timerId);
     if (!_timer) {
-        Base::Log::Error("TimerId is not present:'{}'", timerId.ToString());
+        Base::Log::Error("TimerId is not present:'{}'", Base::Log::Outside(timerId.ToString()));
         return Forget(CloseSelfNextFrame());
     }
     _notificationService->Send(NotificationId::TimerNotification(), "New Events", "New Events are waiting you...",
