@@ -31,7 +31,10 @@ void Play(const std::filesystem::path& contentFolder, const std::optional<std::f
     window.SetIcon(game.Catalogue().LoadSprite("crest"));
     const auto input =
         window.Pointer().Subscribe([&](const PointerEvent& event) { game.Stage().HandlePointer(event); });
-    window.Run([&] { game.RunFrame(window); });
+    // The game goes before the window, and its frame loop wakes nobody once it has stopped.
+    auto& loop = game.Stage().Loop();
+    loop.SetWakeUp([&window] { window.WakeUp(); });
+    window.Run([&] { game.RunFrame(window); }, [&loop] { return loop.IdleTime(); });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Subscription.h"
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -24,6 +25,10 @@ public:
         return Subscription([weakState = std::weak_ptr(_state), slot] {
             if (const auto state = weakState.lock()) state->Remove(slot);
         });
+    }
+
+    std::size_t Count() const {
+        return static_cast<std::size_t>(std::ranges::count(_state->Slots, true, &Slot::Subscribed));
     }
 
     /// An exception from a handler skips the later handlers and reaches the caller.

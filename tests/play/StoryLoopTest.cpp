@@ -1,5 +1,6 @@
 #include "base/Unicode.h"
 #include "common/localization/ILocalizationService.h"
+#include "engine/async/FrameLoop.h"
 #include "engine/ui/BlurEffect.h"
 #include "engine/ui/Image.h"
 #include "play/hud/ChoiceButton.h"
@@ -75,6 +76,20 @@ TEST(StoryLoop, APassageTooLongForAPhoneIsCutWithOneWarningAndStillOffersItsChoi
     EXPECT_EQ(Base::CharacterCount(game.Player().FindTextContaining("Gulls")->Content()), StorySection::LongestText);
     game.Play("tap On\nsee The end.");
     EXPECT_THAT(Testing::TestLog::TakeWarnings(), Contains(HasSubstr("is cut")).Times(0));
+}
+
+TEST(StoryLoop, NothingNeedsAFrameWhileAPassageWaitsForAChoiceButTypingAndMotionDo) {
+    StoryGame game(":: Start\nA few words to type.\n[[On->Next]]\n\n:: Next\nA few more words.\n[[Again->Start]]");
+    const auto& loop = game.Services().Resolve<FrameLoop>();
+    const auto needsFrames = [&] { return loop.IdleTime() == Seconds::zero(); };
+    EXPECT_TRUE(needsFrames());
+
+    game.Play("see On\nwait 2");
+    EXPECT_FALSE(needsFrames());
+    game.Player().Click("On");
+    EXPECT_TRUE(needsFrames());
+    game.Play("see Again\nwait 2");
+    EXPECT_FALSE(needsFrames());
 }
 
 TEST(StoryLoop, AChoiceTakesTheLayoutOfItsTargetsTagLetterForLetter) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -113,6 +114,33 @@ TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
     EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
     EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
+}
+
+Seconds ProcessorTime(const Process& process) {
+    clockid_t clock{};
+    timespec time{};
+    clock_getcpuclockid(process.Id(), &clock);
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
+    auto game = Launch();
+    ClickUntil([&] {
+        return Has("save.json") && Data.Read("save.json").find(R"(agreement_signed\":true)") != std::string::npos;
+    });
+    std::this_thread::sleep_for(3s);
+
+    const auto before = ProcessorTime(game);
+    std::this_thread::sleep_for(5s);
+    // A fifth of a percent of a core, or a percent in a build without optimization, as under the sanitizers.
+#ifdef NDEBUG
+    constexpr auto most = 10ms;
+#else
+    constexpr auto most = 50ms;
+#endif
+    EXPECT_LT(ProcessorTime(game) - before, most);
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
 }
 
 TEST_F(RealWindow, RetryStartsTheGameOnceTheStoryServerIsUp) {

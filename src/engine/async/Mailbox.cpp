@@ -10,6 +10,7 @@ namespace Engine {
 struct Mailbox::State {
     std::mutex Mutex;
     std::vector<std::function<void()>> Queue;
+    std::function<void()> WakeUp;
     bool Closed = false;
 
     std::vector<std::function<void()>> TakeQueue() {
@@ -22,7 +23,20 @@ Mailbox::Mailbox() : _state(std::make_shared<State>()) {}
 
 void Mailbox::Post(std::function<void()> work) const {
     const std::scoped_lock lock(_state->Mutex);
-    if (!_state->Closed) _state->Queue.push_back(std::move(work));
+    if (_state->Closed) return;
+    _state->Queue.push_back(std::move(work));
+    // Under the lock, so that nobody is woken once the mailbox has closed.
+    if (_state->WakeUp) _state->WakeUp();
+}
+
+bool Mailbox::IsEmpty() const {
+    const std::scoped_lock lock(_state->Mutex);
+    return _state->Queue.empty();
+}
+
+void Mailbox::SetWakeUp(std::function<void()> wakeUp) const {
+    const std::scoped_lock lock(_state->Mutex);
+    if (!_state->Closed) _state->WakeUp = std::move(wakeUp);
 }
 
 void Mailbox::Deliver() const {
@@ -33,6 +47,7 @@ void Mailbox::Close() const {
     {
         const std::scoped_lock lock(_state->Mutex);
         _state->Closed = true;
+        _state->WakeUp = nullptr;
     }
     _state->TakeQueue();
 }

@@ -13,6 +13,10 @@ public:
     /// From any thread: runs the work at the start of the next frame, or never if the loop has stopped.
     void Post(std::function<void()> work) const;
 
+    bool IsEmpty() const;
+    /// Called, on the posting thread, for each work posted until the mailbox closes.
+    void SetWakeUp(std::function<void()> wakeUp) const;
+
 private:
     friend class FrameLoop;
     struct State;

@@ -4,10 +4,13 @@ namespace Engine {
 
 Observable<> Interval(const FrameLoop& loop, Seconds period) {
     return Observable<>([&loop, period](Observable<>::Observer observer) {
-        return loop.Updating().Subscribe([&loop, period, observer, due = loop.RealTime() + period]() mutable {
+        auto wake = std::make_shared<Alarm>(loop.NewAlarm());
+        wake->Set(loop.RealTime() + period);
+        return loop.Updating().Subscribe([&loop, period, observer, wake, due = loop.RealTime() + period]() mutable {
             const auto now = loop.RealTime();
             if (now < due) return;
             due = due + period > now ? due + period : now + period;
+            wake->Set(due);
             observer({});
         });
     });

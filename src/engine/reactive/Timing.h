@@ -14,14 +14,20 @@ Observable<T> Debounce(const Observable<T>& source, const FrameLoop& loop, Secon
     struct Pending {
         std::optional<T> Value;
         Seconds Due{};
+        Alarm Wake;
     };
     return Observable<T>([source, &loop, quietPeriod](Observable<T>::Observer observer) {
-        const auto pending = std::make_shared<Pending>();
+        const auto pending = std::make_shared<Pending>(Pending{.Wake = loop.NewAlarm()});
         Base::SubscriptionGroup group;
-        group.Add(source.Subscribe(
-            [pending, &loop, quietPeriod](const T& value) { *pending = {value, loop.RealTime() + quietPeriod}; }));
+        group.Add(source.Subscribe([pending, &loop, quietPeriod](const T& value) {
+            pending->Value = value;
+            pending->Due = loop.RealTime() + quietPeriod;
+            pending->Wake.Set(pending->Due);
+        }));
         group.Add(loop.Updating().Subscribe([pending, &loop, observer] {
-            if (pending->Value && loop.RealTime() >= pending->Due) observer(*std::exchange(pending->Value, {}));
+            if (!pending->Value || loop.RealTime() < pending->Due) return;
+            pending->Wake.Clear();
+            observer(*std::exchange(pending->Value, {}));
         }));
         return std::move(group).Merged();
     });

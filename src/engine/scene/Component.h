@@ -61,6 +61,9 @@ protected:
     virtual void OnUpdate(Seconds /*deltaTime*/) {}
     /// After all of the frame's updates, and the layout.
     virtual void OnLateUpdate() {}
+    /// Whether it changes by itself on the coming frames, as a typewriter does while it types. While any running
+    /// component does, the frame loop tells the platform that it may not sleep.
+    virtual bool IsAnimating() const { return false; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 

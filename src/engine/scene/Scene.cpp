@@ -33,6 +33,7 @@ Scene::Scene(FrameLoop& loop, const IFontMetrics& fonts, Vec2 canvasSize)
     _phases.Add(loop.Updating().Subscribe([this] { Update(); }));
     _phases.Add(loop.LateUpdating().Subscribe([this] { LateUpdate(); }));
     _phases.Add(loop.FrameEnding().Subscribe([this] { FinishDestruction(); }));
+    _phases.Add(loop.KeepAwakeWhile([this] { return IsAnimating(); }));
 }
 
 Scene::~Scene() {
@@ -91,6 +92,12 @@ void Scene::LateUpdate() {
     for (auto* component : _root.ComponentsInChildren(Search::ActiveOnly)) {
         if (component->_running && component->_started) RunLoggingFailure([&] { component->OnLateUpdate(); });
     }
+}
+
+bool Scene::IsAnimating() const {
+    return std::ranges::any_of(_root.ComponentsInChildren(Search::ActiveOnly), [](const Component* component) {
+        return component->_running && component->IsAnimating();
+    });
 }
 
 Scene::Surroundings Scene::Enter(const Node& node, const Surroundings& parent) {

@@ -58,6 +58,7 @@ private:
                                std::vector<PointerTarget*>& targets);
     void Update();
     void LateUpdate();
+    bool IsAnimating() const;
     void Paint(const Node& node, const Surroundings& parent);
 
     FrameLoop& _loop;

@@ -41,4 +41,9 @@ void AnimationState::Advance(Seconds elapsed) {
     }
 }
 
+bool AnimationState::IsPlaying() const {
+    return std::ranges::any_of(_tracks,
+                               [](const auto& track) { return track.second->_loops || !track.second->_hasEnded; });
+}
+
 } // namespace Engine

@@ -48,6 +48,8 @@ public:
     void ClearTrack(int track) { _tracks.erase(track); }
 
     void Advance(Seconds elapsed);
+    /// Whether a track still moves: one that loops, or has not yet come to its end.
+    bool IsPlaying() const;
 
 private:
     Skeleton& _skeleton;

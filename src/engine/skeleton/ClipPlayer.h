@@ -31,6 +31,7 @@ public:
 
 private:
     void OnUpdate(Seconds deltaTime) override;
+    bool IsAnimating() const override { return _isPlaying; }
     void OnDisabled() override { Stop(); }
     void MoveTo(Seconds time);
 

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnUpdate(Seconds deltaTime) override { _state.Advance(deltaTime); }
+    bool IsAnimating() const override { return _state.IsPlaying(); }
 
     AnimationState _state;
 };

@@ -62,6 +62,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate(Seconds deltaTime) override;
+    bool IsAnimating() const override { return _dragOrigin || _position != static_cast<float>(_selected); }
     void OnLayout() override;
 
     bool HandlesDrag(Vec2 direction) const override;

@@ -42,6 +42,7 @@ private:
     void OnCreated() override;
     void OnDisabled() override { _velocity = {0, 0}; }
     void OnUpdate(Seconds deltaTime) override;
+    bool IsAnimating() const override { return _dragOrigin || _velocity != Vec2(0, 0); }
     void OnDraw(const Brush& brush) const override;
 
     bool HandlesDrag(Vec2 direction) const override;

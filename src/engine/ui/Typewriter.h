@@ -33,6 +33,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate(Seconds deltaTime) override;
+    bool IsAnimating() const override { return _writing; }
 
     void FollowContent();
     void Reveal(std::size_t count);

@@ -24,6 +24,11 @@ public:
     /// For when the target has lost what was drawn on it.
     void Invalidate() { _shownIn.reset(); }
 
+    /// Whether the target shows the last frame, whole and exact, so that the same frame needs no further painting.
+    bool IsSettled(const DrawList& frame, const Viewport& viewport) const {
+        return _shownIn == viewport && _shown == frame;
+    }
+
 private:
     /// A command that can be seen, in the target's pixels.
     struct Item {

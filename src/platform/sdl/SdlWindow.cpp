@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #ifdef __GLIBC__
@@ -20,6 +22,23 @@ constexpr float ShareOfDisplayHeight = 0.9f;
 constexpr Pixels SmallestWindow{180, 320};
 constexpr Pixels IconSize{128, 128};
 constexpr float UnitsPerWheelNotch = 120;
+
+/// Ends an idle wait, and is otherwise ignored.
+Uint32 WakeUpEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+/// Leaves the event in the queue.
+void AwaitEvent(std::optional<Seconds> time) {
+    if (!time) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(*time).count();
+    SDL_WaitEventTimeout(nullptr,
+                         static_cast<int>(std::min<std::int64_t>(milliseconds, std::numeric_limits<int>::max())));
+}
 
 /// SDL's video, with the handlers that turn SIGINT and SIGTERM into a quit event.
 class Video final {
@@ -121,9 +140,14 @@ Vec2 SdlWindow::CanvasSize() const {
 }
 
 void SdlWindow::Present(const DrawList& frame) {
+    _settled = true;
     if (SDL_GetWindowFlags(_display->Window.get()) & SDL_WINDOW_MINIMIZED) return;
     if (!_display->Brush) _display->Brush.emplace(*_display->Renderer, _fonts, PictureTiming::Smooth);
-    if (_display->Brush->Paint(frame, CurrentViewport())) SDL_RenderPresent(_display->Renderer.get());
+    const Viewport viewport = CurrentViewport();
+    const bool painted = _display->Brush->Paint(frame, viewport);
+    if (painted) SDL_RenderPresent(_display->Renderer.get());
+    // A frame put off for a picture still being baked is not settled either.
+    _settled = !painted && _display->Brush->IsSettled(frame, viewport);
 }
 
 void SdlWindow::SetIcon(const Sprite& icon) {
@@ -131,15 +155,30 @@ void SdlWindow::SetIcon(const Sprite& icon) {
     SDL_SetWindowIcon(_display->Window.get(), SurfaceOver(bitmap, SDL_PIXELFORMAT_BGRA32).get());
 }
 
-void SdlWindow::Run(const std::function<void()>& frame) {
+void SdlWindow::Run(const std::function<void()>& frame, const std::function<std::optional<Seconds>()>& idleTime) {
     using Clock = std::chrono::steady_clock;
     for (auto due = Clock::now();; std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
         if (_quitting) break;
         frame();
         due = std::max(due + FramePeriod, Clock::now());
+
+        while (_settled && idleTime && !_quitting) {
+            const auto idle = idleTime();
+            if (idle && Clock::now() + *idle <= due) break;
+            AwaitEvent(idle);
+            // Before the events, so that what they start counts its time from now.
+            frame();
+            due = Clock::now();
+            if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) break;
+        }
     }
     _quitting = false;
+}
+
+void SdlWindow::WakeUp() const {
+    SDL_Event event{.type = WakeUpEvent()};
+    SDL_PushEvent(&event);
 }
 
 Viewport SdlWindow::CurrentViewport() const {

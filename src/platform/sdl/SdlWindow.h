@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "engine/async/Seconds.h"
 #include "engine/draw/IRenderer.h"
 #include "engine/draw/PointerEvent.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -39,9 +41,13 @@ public:
     const Base::Signal<PointerEvent>& Pointer() const { return _pointer; }
 
     /// Sixty times a second raises the events that have come in, then calls `frame`, and sleeps in between.
-    /// Returns after Quit, when the window is closed, and on SIGINT or SIGTERM.
-    void Run(const std::function<void()>& frame);
+    /// Once a frame has drawn nothing new, it sleeps for as long as `idleTime` allows (no value: forever), unless an
+    /// event or WakeUp comes first; it then calls `frame` before it raises any event, so that the frame takes in the
+    /// time slept. Returns after Quit, when the window is closed, and on SIGINT or SIGTERM.
+    void Run(const std::function<void()>& frame, const std::function<std::optional<Seconds>()>& idleTime = {});
     void Quit() { _quitting = true; }
+    /// From any thread: ends an idle sleep.
+    void WakeUp() const;
 
 private:
     struct Display;
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<Display> _display;
     Base::Signal<PointerEvent> _pointer;
     bool _quitting = false;
+    /// The last frame presented is on the screen as it is.
+    bool _settled = false;
 };
 
 } // namespace Engine

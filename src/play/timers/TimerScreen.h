@@ -24,6 +24,8 @@ private:
     void OnOpen(const TimerId& timerId) override;
     void OnClose() override;
     void OnUpdate(Engine::Seconds deltaTime) override;
+    /// The countdown changes every second.
+    bool IsAnimating() const override { return _timer != nullptr; }
 
     Engine::Task<> WaitTimerAsync();
     Base::TimeSpan Remaining() const;

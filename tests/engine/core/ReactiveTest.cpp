@@ -104,6 +104,23 @@ TEST_F(Streams, DebouncePassesTheLastOfABurstAfterTheQuietPeriod) {
     EXPECT_THAT(Seen, ElementsAre(3));
 }
 
+TEST_F(Streams, AnIntervalAndAPendingDebounceTellTheLoopWhenToWake) {
+    const auto ticks = Interval(Loop, 1s).Subscribe([] {});
+    ReactiveCommand<int> command;
+    const auto subscription = Record(Debounce(command, Loop, 0.25s));
+    EXPECT_NEAR(Loop.IdleTime()->count(), 1, 1e-9);
+
+    command.Execute(1);
+    EXPECT_NEAR(Loop.IdleTime()->count(), 0.25, 1e-9);
+    Clock.Advance(0.25s);
+    Loop.Tick();
+    EXPECT_THAT(Seen, ElementsAre(1));
+    EXPECT_NEAR(Loop.IdleTime()->count(), 0.75, 1e-9);
+    Clock.Advance(0.75s);
+    Loop.Tick();
+    EXPECT_NEAR(Loop.IdleTime()->count(), 1, 1e-9);
+}
+
 TEST_F(Streams, AnIntervalDoesNotMakeUpForAStall) {
     int ticks = 0;
     const auto subscription = Interval(Loop, 1s).Subscribe([&] { ++ticks; });

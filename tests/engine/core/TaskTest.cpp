@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -55,6 +58,61 @@ TEST_F(Tasks, AStallAdvancesScaledTimeOnlyALittle) {
     Loop.Tick();
     EXPECT_EQ(Loop.Time(), FrameLoop::MaxDeltaTime);
     EXPECT_EQ(Loop.RealTime(), 10s);
+}
+
+TEST_F(Tasks, TheLoopMaySleepUntilItsEarliestDelayButNotWhileSomethingWaitsForAFrame) {
+    EXPECT_EQ(Loop.IdleTime(), std::nullopt);
+    Loop.SetTimeScale(0.5);
+    const auto scaled = Loop.Delay(1s);
+    const auto real = Loop.DelayRealTime(3s);
+    Step();
+    EXPECT_NEAR(Loop.IdleTime()->count(), 2 - Testing::ManualClock::FrameTime.count(), 1e-9);
+    {
+        const auto polling = Loop.WaitUntil([] { return false; });
+        EXPECT_EQ(Loop.IdleTime(), 0s);
+        const auto nextFrame = CallNextFrame([] {});
+        EXPECT_EQ(Loop.IdleTime(), 0s);
+    }
+    EXPECT_GT(Loop.IdleTime(), 1s);
+
+    Loop.MainThread().Post([] {});
+    EXPECT_EQ(Loop.IdleTime(), 0s);
+    Step();
+    bool busy = true;
+    const auto awake = Loop.KeepAwakeWhile([&] { return busy; });
+    EXPECT_EQ(Loop.IdleTime(), 0s);
+    busy = false;
+    EXPECT_GT(Loop.IdleTime(), 1s);
+}
+
+TEST_F(Tasks, ADelayEndsOnTimeAfterTheLoopSleptUntilItWhileAStallWithMotionStillCountsLittle) {
+    const auto slept = Loop.Delay(2s);
+    Step();
+    Clock.Advance(2s);
+    Loop.Tick();
+    EXPECT_TRUE(slept.IsDone());
+
+    const auto stalled = Loop.Delay(2s);
+    const auto moving = Loop.WaitUntil([] { return false; });
+    Step();
+    Clock.Advance(2s);
+    Loop.Tick();
+    EXPECT_FALSE(stalled.IsDone());
+    EXPECT_EQ(Loop.DeltaTime(), FrameLoop::MaxDeltaTime);
+}
+
+TEST_F(Tasks, MailFromAnotherThreadWakesThePlatformUntilTheLoopStops) {
+    std::atomic<int> wakes = 0;
+    Loop.SetWakeUp([&] { ++wakes; });
+    std::jthread([&] { Loop.MainThread().Post([] {}); }).join();
+    EXPECT_EQ(wakes, 1);
+
+    Loop.Stop();
+    Loop.MainThread().Post([] {});
+    EXPECT_EQ(wakes, 1);
+    Loop.Reopen();
+    Loop.MainThread().Post([] {});
+    EXPECT_EQ(wakes, 2);
 }
 
 TEST_F(Tasks, OneDestroyedWhileSuspendedUnwindsAndIsNeverResumed) {

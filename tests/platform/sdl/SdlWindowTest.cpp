@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -79,6 +80,38 @@ TEST_F(Window, SleepsBetweenFramesAndEndsItsLoopOnSigterm) {
     });
     EXPECT_EQ(frames, 6);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(99));
+}
+
+TEST_F(Window, OnceAFrameDrawsNothingNewItSleepsUntilTheIdleTimeHasPassedOrAWakeUpComes) {
+    SdlWindow& window = Open();
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        std::optional<Seconds> Idle;
+        std::chrono::milliseconds WakeUpAfter;
+        int Frames;
+    };
+    // The first frame draws, the second finds nothing new, and the third comes when the sleep ends. The second run
+    // finds the same frame on the screen already.
+    for (const auto& [idle, wakeUpAfter, frames] : {Case{std::nullopt, 300ms, 3}, Case{0.2s, 400ms, 2}}) {
+        std::vector<Clock::duration> times;
+        std::jthread waker;
+        const auto start = Clock::now();
+        window.Run(
+            [&] {
+                window.Present({});
+                times.push_back(Clock::now() - start);
+                if (times.size() == 1)
+                    waker = std::jthread([&window, wakeUpAfter] {
+                        std::this_thread::sleep_for(wakeUpAfter);
+                        window.WakeUp();
+                    });
+                if (Clock::now() - start > 150ms) window.Quit();
+            },
+            [idle] { return idle; });
+        ASSERT_EQ(times.size(), frames) << idle.value_or(Seconds(-1)).count();
+        EXPECT_GE(times.back(), std::min<Clock::duration>(wakeUpAfter, std::chrono::duration_cast<Clock::duration>(
+                                                                           idle.value_or(Seconds(100)))));
+    }
 }
 
 TEST_F(Window, RefusesToRunUnseen) {
