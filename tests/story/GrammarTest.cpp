@@ -165,17 +165,23 @@ TEST(Grammar, AllowsTwoHundredAndFiftySixLevelsAndNoMore) {
 }
 
 // Each unclosed hook is tried as a speaker's name as well, which reaches to the end of the line.
-TEST(Grammar, ReadsALongLineInsideManyUnclosedHooksAsFastAsInsideClosedOnes) {
+TEST(Grammar, ReadsWhatIsInsideManyUnclosedHooksAsFastAsOutsideThem) {
+    const auto timeOf = [](const std::string& body) {
+        return QuickestOf([&] { return TimeOf([&] { LoadBody(body); }); });
+    };
     const std::string line(2'000'000, 'a');
     for (const auto* opening : {"[ ", "[\\"}) {
         const auto unclosed = Repeated(opening, 256) + line;
         const auto closed = unclosed + Repeated("]", 256);
-        const auto timeOf = [](const std::string& body) {
-            return QuickestOf([&] { return TimeOf([&] { LoadBody(body); }); });
-        };
         ASSERT_THAT(ErrorOf(unclosed), HasSubstr("to close the hook"));
         EXPECT_LT(timeOf(unclosed), 8 * timeOf(closed)) << opening;
     }
+
+    // A bracket that opens no hook begins a speaker's name, and what follows it is then read in the hook around.
+    const auto blocks = "a:: " + Repeated("(set: $a to 1)", 20'000) + "(nothing: 1)";
+    const auto nested = Repeated("[ ", 256) + blocks;
+    EXPECT_THAT(ErrorOf(nested), HasSubstr("'nothing' unkown command"));
+    EXPECT_LT(timeOf(nested), 8 * timeOf(blocks));
 }
 
 TEST(Grammar, NeverParsesAFailedHookTwice) {

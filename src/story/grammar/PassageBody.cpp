@@ -29,14 +29,43 @@ public:
     }
 
 private:
-    HookPtr Blocks(int depth) {
+    /// A hook's blocks also note where each began, and stop with the failure that a run of blocks from such a place
+    /// met before: a run from there goes the same way, whichever hook it is in.
+    struct FailedRun {
+        std::size_t Error;
+        /// The run ended where no "]" closed its hook.
+        bool IsUnclosed;
+    };
+
+    struct Run {
+        std::vector<std::size_t> Starts;
+        const FailedRun* Joined = nullptr;
+    };
+
+    HookPtr Blocks(int depth, Run* run = nullptr) {
         auto id = NextId("hook", _counts.Hooks);
         std::vector<NodePtr> blocks;
-        while (auto block = BlockToken(depth)) {
+        for (;;) {
+            if (run) {
+                const auto start = _scanner.Position();
+                if (const auto failed = _failedRuns.find(start); failed != _failedRuns.end()) {
+                    run->Joined = &failed->second;
+                    return nullptr;
+                }
+                run->Starts.push_back(start);
+            }
+            auto block = BlockToken(depth);
+            if (!block) break;
             blocks.push_back(std::move(block));
             _scanner.SkipWhiteSpace();
         }
         return std::make_shared<Nodes::Hook>(std::move(id), std::move(blocks));
+    }
+
+    [[noreturn]] void FailRun(const Run& run, SyntaxError error, bool isUnclosed) {
+        for (const auto start : run.Starts) _failedRuns.emplace(start, FailedRun{_runErrors.size(), isUnclosed});
+        _runErrors.push_back(error);
+        throw error;
     }
 
     NodePtr BlockToken(int depth) {
@@ -83,11 +112,23 @@ private:
         const auto start = _scanner.Position();
         _scanner.CheckDepth(depth, "the hooks are");
         _scanner.ExpectToken("[");
-        auto hook = Blocks(depth);
+        Run run;
+        HookPtr hook;
+        try {
+            hook = Blocks(depth, &run);
+        } catch (const SyntaxError& error) {
+            if (error.IsFinal) throw;
+            FailRun(run, error, false);
+        }
+        if (run.Joined) {
+            auto error = _runErrors[run.Joined->Error];
+            if (run.Joined->IsUnclosed) error.OpenHook = start;
+            FailRun(run, std::move(error), run.Joined->IsUnclosed);
+        }
         if (_scanner.TakeToken("]")) return hook;
         SyntaxError unclosed(_scanner.Position(), "\"]\"");
         unclosed.OpenHook = start;
-        throw unclosed;
+        FailRun(run, std::move(unclosed), true);
     }
 
     NodePtr LinkToken(int depth) {
@@ -196,6 +237,9 @@ private:
     NodeCounts _counts;
     /// By position. Several rules try a hook at the same place, which would take exponential time if each parsed it.
     std::unordered_map<std::size_t, SyntaxError> _failedHooks;
+    /// By the place where a block of a hook began, how the hook's run of blocks from there failed.
+    std::unordered_map<std::size_t, FailedRun> _failedRuns;
+    std::vector<SyntaxError> _runErrors;
     /// The last name searched in vain for a speaker's "::".
     std::pair<std::size_t, std::size_t> _namelessRun{std::string_view::npos, 0};
 };
