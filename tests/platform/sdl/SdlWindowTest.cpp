@@ -109,8 +109,10 @@ TEST_F(Window, OnceAFrameDrawsNothingNewItSleepsUntilTheIdleTimeHasPassedOrAWake
             },
             [idle] { return idle; });
         ASSERT_EQ(times.size(), frames) << idle.value_or(Seconds(-1)).count();
-        EXPECT_GE(times.back(), std::min<Clock::duration>(wakeUpAfter, std::chrono::duration_cast<Clock::duration>(
-                                                                           idle.value_or(Seconds(100)))));
+        // SDL counts its time in whole milliseconds.
+        const auto slept = std::min<Clock::duration>(
+            wakeUpAfter, std::chrono::duration_cast<Clock::duration>(idle.value_or(Seconds(100))));
+        EXPECT_GE(times.back(), slept - 2ms);
     }
 }
 
