@@ -178,10 +178,12 @@ TEST(Grammar, ReadsWhatIsInsideManyUnclosedHooksAsFastAsOutsideThem) {
     }
 
     // A bracket that opens no hook begins a speaker's name, and what follows it is then read in the hook around.
-    const auto blocks = "a:: " + Repeated("(set: $a to 1)", 20'000) + "(nothing: 1)";
-    const auto nested = Repeated("[ ", 256) + blocks;
-    EXPECT_THAT(ErrorOf(nested), HasSubstr("'nothing' unkown command"));
-    EXPECT_LT(timeOf(nested), 8 * timeOf(blocks));
+    for (const auto& blocks :
+         {"a:: " + Repeated("(set: $a to 1)", 20'000) + "(nothing: 1)", line + ":: (nothing: 1)"}) {
+        const auto nested = Repeated("[ ", 256) + blocks;
+        EXPECT_THAT(ErrorOf(nested), HasSubstr("'nothing' unkown command"));
+        EXPECT_LT(timeOf(nested), 8 * timeOf(blocks)) << blocks.substr(0, 20);
+    }
 }
 
 TEST(Grammar, NeverParsesAFailedHookTwice) {

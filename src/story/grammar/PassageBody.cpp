@@ -200,19 +200,17 @@ private:
         auto ahead = _scanner;
         TakeSpeakerName(ahead);
         const auto name = ahead.Since(_scanner.Position());
-        if (name.empty() || !ahead.Take("::")) {
-            _namelessRun = {_scanner.Position(), ahead.Position()};
-            return nullptr;
-        }
+        _lastName = {_scanner.Position(), ahead.Position()};
+        if (name.empty() || !ahead.Take("::")) return nullptr;
         _scanner = ahead;
         return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), Unescape(name));
     }
 
     /// A name runs to the end of its line, or to a bracket or a command. Once it reaches a place that the last name
-    /// that named nobody went through, it runs on where that one did; so a line is searched once, not once for each
-    /// block that begins on it, nor once for each hook around them that turns out to be unclosed.
+    /// searched went through, it runs on to where that one ended; so a line is searched once, not once for each block
+    /// that begins on it, nor once for each hook around them that turns out to be unclosed.
     void TakeSpeakerName(Scanner& ahead) const {
-        const auto [start, end] = _namelessRun;
+        const auto [start, end] = _lastName;
         while (!ahead.AtEnd() && !ahead.At('\n') && !ahead.At(']') && !ahead.At("::") && !ahead.At("[[") &&
                !ahead.AtCommandOpener()) {
             const auto position = ahead.Position();
@@ -240,8 +238,8 @@ private:
     /// By the place where a block of a hook began, how the hook's run of blocks from there failed.
     std::unordered_map<std::size_t, FailedRun> _failedRuns;
     std::vector<SyntaxError> _runErrors;
-    /// The last name searched in vain for a speaker's "::".
-    std::pair<std::size_t, std::size_t> _namelessRun{std::string_view::npos, 0};
+    /// Where the last speaker's name that was searched for began and ended, whether a "::" followed it or not.
+    std::pair<std::size_t, std::size_t> _lastName{std::string_view::npos, 0};
 };
 
 } // namespace
