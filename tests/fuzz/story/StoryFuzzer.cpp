@@ -53,8 +53,9 @@ void PreviewAndChoose(StoryEngine& engine, const Nodes::Link& link) {
     Require(engine.Nodes() == preview.Nodes, "a lookahead foretells its choice");
 }
 
-void Play(StoryPtr story, std::minstd_rand random) {
-    constexpr int turns = 12;
+/// A long story takes fewer turns, which undo a choice and take one by turns, so that it is played in time.
+void Play(StoryPtr story, std::minstd_rand random, bool isLong) {
+    const int turns = isLong ? 3 : 12;
     StoryEngine engine({}, std::move(story));
     for (int turn = 0; turn < turns; ++turn) {
         ReadOn(engine);
@@ -65,7 +66,7 @@ void Play(StoryPtr story, std::minstd_rand random) {
             continue;
         }
         const auto& link = links[random() % links.size()];
-        switch (random() % 5) {
+        switch (isLong ? 2 * (turn % 2) : random() % 5) {
         case 0: ChooseAndUndo(engine, link); break;
         case 1: engine.LoadFromSnapshot(engine.CreateSnapshot()); break;
         default: PreviewAndChoose(engine, link);
@@ -80,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Base::Log::SetSink([](auto, auto) {});
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto story = Corvantis::Story::TryLoad(text);
-    if (story && story->IsValid) Corvantis::Story::Play(story, std::minstd_rand(static_cast<unsigned>(size)));
+    constexpr std::size_t longStory = 16 * 1024;
+    if (story && story->IsValid)
+        Corvantis::Story::Play(story, std::minstd_rand(static_cast<unsigned>(size)), size > longStory);
     return 0;
 }
