@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <fstream>
 
 namespace {
@@ -32,14 +31,6 @@ double Megabytes(std::string_view field) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
-}
-
-Seconds ProcessorTime(const Process& process) {
-    clockid_t clock{};
-    timespec time{};
-    clock_getcpuclockid(process.Id(), &clock);
-    clock_gettime(clock, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 Process Launch(const std::filesystem::path& data) {
@@ -89,9 +80,9 @@ void Reading(benchmark::State& state) {
     const auto game = Launch(data.Path());
     std::this_thread::sleep_for(15s);
 
-    const auto before = ProcessorTime(game);
+    const auto before = game.ProcessorTime();
     for ([[maybe_unused]] const auto iteration : state) std::this_thread::sleep_for(10s);
-    state.counters["percent_of_a_core"] = 100 * ((ProcessorTime(game) - before) / 10s);
+    state.counters["percent_of_a_core"] = 100 * ((game.ProcessorTime() - before) / 10s);
 }
 
 /// Hands frames to a window, and keeps count of what the drawing takes.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -51,6 +52,14 @@ int Process::Wait() {
 int Process::Stop(int signal) {
     kill(_id, signal);
     return Wait();
+}
+
+std::chrono::duration<double> Process::ProcessorTime() const {
+    clockid_t clock{};
+    timespec time{};
+    clock_getcpuclockid(_id, &clock);
+    clock_gettime(clock, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ public:
     Process& operator=(const Process&) = delete;
 
     pid_t Id() const { return _id; }
+    /// What it has spent of the processors' time so far.
+    std::chrono::duration<double> ProcessorTime() const;
 
     /// Each returns the exit code, or minus the number of the signal that ended it.
     int Wait();

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <ctime>
 #include <random>
 #include <thread>
 
@@ -116,14 +115,6 @@ TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
 }
 
-Seconds ProcessorTime(const Process& process) {
-    clockid_t clock{};
-    timespec time{};
-    clock_getcpuclockid(process.Id(), &clock);
-    clock_gettime(clock, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
     auto game = Launch();
     ClickUntil([&] {
@@ -131,7 +122,7 @@ TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
     });
     std::this_thread::sleep_for(3s);
 
-    const auto before = ProcessorTime(game);
+    const auto before = game.ProcessorTime();
     std::this_thread::sleep_for(5s);
     // A fifth of a percent of a core, or a percent in a build without optimization, as under the sanitizers.
 #ifdef NDEBUG
@@ -139,7 +130,7 @@ TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
 #else
     constexpr auto most = 50ms;
 #endif
-    EXPECT_LT(ProcessorTime(game) - before, most);
+    EXPECT_LT(game.ProcessorTime() - before, most);
     EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
 }
 
