@@ -120,6 +120,15 @@ StoryPtr Assemble(std::vector<Outcome> outcomes) {
     return std::make_shared<Nodes::Story>(std::move(title), CollectPassages(outcomes), std::move(table));
 }
 
+template <class Text>
+Text RefuseIfTooLong(Text text) {
+    if (text.size() > LongestScript) {
+        constexpr auto message = "The story is {} bytes long, longer than the {} bytes that a story may have.";
+        throw Base::InvalidOperation(fmt::format(message, text.size(), LongestScript));
+    }
+    return text;
+}
+
 StoryPtr Load(std::string_view text) {
     const auto parsers = Data::CommandParsers();
     const auto chunks = SplitPassages(text);
@@ -142,7 +151,9 @@ StoryPtr Load(std::string_view text) {
 
 StoryPtr Create(std::string_view text, const CommandParserList& commands) {
     Data::SetCommandParsers(ByName(commands));
-    return Base::IsValidUtf8(text) ? Load(text) : Load(Base::ToValidUtf8(text));
+    // A text that is not UTF-8 may grow when it is made so.
+    RefuseIfTooLong(text);
+    return Base::IsValidUtf8(text) ? Load(text) : Load(RefuseIfTooLong(Base::ToValidUtf8(text)));
 }
 
 } // namespace Corvantis::Story::StoryParser

@@ -105,6 +105,14 @@ TEST(StoryParser, KeepsOneCopyOfTheLocalizationTablesHeader) {
     EXPECT_EQ(a + b, "ab");
 }
 
+TEST(StoryParser, RefusesAScriptLongerThanAPhoneCanHold) {
+    const auto script = ":: Start\n" + std::string(StoryParser::LongestScript - 9, 'x');
+
+    EXPECT_TRUE(LoadScript(script)->IsValid);
+    EXPECT_THAT([&] { LoadScript(script + "x"); }, ThrowsMessage<Base::InvalidOperation>(HasSubstr(
+                                                       "longer than the 8388608 bytes that a story may have")));
+}
+
 TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {
     const std::string table = ":: LocalizationTable\n";
     const std::pair<std::string, std::string> cases[] = {
