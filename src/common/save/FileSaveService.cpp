@@ -65,6 +65,10 @@ std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view 
     return number;
 }
 
+std::filesystem::path CopyPath(const std::filesystem::path& file, std::uint64_t number, std::string_view suffix) {
+    return file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), number, suffix);
+}
+
 } // namespace
 
 FileSaveService::FileSaveService(SaveData& saveData, const All<ISaveData>& records, const SaveConfig& config,
@@ -189,7 +193,7 @@ void FileSaveService::KeepCopy() {
             last = std::max(last, CopyNumber(name, file.filename().string(), SuffixOf(isDamaged)).value_or(0));
     }
     // A new number each time, so that no copy ever replaces another.
-    const auto copy = file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), last + 1, suffix);
+    const auto copy = CopyPath(file, last + 1, suffix);
 
     if (_readFile) {
         ReplaceFile(_files, copy, *_readFile);
@@ -210,8 +214,7 @@ void FileSaveService::RemoveOldCopies(std::string_view suffix) {
         if (const auto number = CopyNumber(name, file.filename().string(), suffix)) numbers.push_back(*number);
     if (numbers.size() <= KeptCopies) return;
     std::ranges::sort(numbers, std::greater());
-    for (const auto number : std::span(numbers).subspan(KeptCopies))
-        _files.Remove(file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), number, suffix));
+    for (const auto number : std::span(numbers).subspan(KeptCopies)) _files.Remove(CopyPath(file, number, suffix));
 }
 
 } // namespace Corvantis::Common
