@@ -1,5 +1,6 @@
 #include "base/Errors.h"
 #include "story/Scripts.h"
+#include "story/grammar/PassageHeader.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -111,6 +112,14 @@ TEST(StoryParser, RefusesAScriptLongerThanAPhoneCanHold) {
     EXPECT_TRUE(LoadScript(script)->IsValid);
     EXPECT_THAT([&] { LoadScript(script + "x"); }, ThrowsMessage<Base::InvalidOperation>(HasSubstr(
                                                        "longer than the 8388608 bytes that a story may have")));
+}
+
+// Each node's id holds its passage's name, so a long name would cost its length once for every node.
+TEST(StoryParser, RefusesAPassageNameLongerThanItsBound) {
+    const std::string longest(Grammar::LongestPassageName, 'n');
+    EXPECT_TRUE(LoadScript(":: Start\n[[" + longest + "]]\n:: " + longest + "\nEnd.")->IsValid);
+    EXPECT_THAT([&] { LoadScript(":: Start\nA.\n:: " + longest + "n [tag]\nB."); },
+                ThrowsMessage<Base::InvalidOperation>(HasSubstr("expected a name of at most 256 bytes")));
 }
 
 TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {

@@ -2,6 +2,8 @@
 
 #include "base/Unicode.h"
 
+#include <fmt/format.h>
+
 namespace Corvantis::Story::Grammar {
 namespace {
 
@@ -29,7 +31,10 @@ PassageHeader PassageToken(Scanner& scanner) {
     scanner.ExpectToken("::");
     const auto name = scanner.TakeUntil([&] { return scanner.AtAnyOf("[{\r\n"); });
     if (name.empty()) scanner.Fail("the name of a passage");
-    PassageHeader header{{std::string(Base::Trim(name))}, TagNode(scanner)};
+    const auto trimmed = Base::Trim(name);
+    if (trimmed.size() > LongestPassageName)
+        scanner.Fail(fmt::format("a name of at most {} bytes", LongestPassageName), "the passage's name is too long");
+    PassageHeader header{{std::string(trimmed)}, TagNode(scanner)};
     MetadataNode(scanner);
     return header;
 }

@@ -12,7 +12,11 @@ struct PassageHeader {
     std::vector<std::string> Tags;
 };
 
-/// Reads ":: Name [tag tag] {metadata}" and nothing after it. Throws SyntaxError.
+/// Every node of a passage carries its name, so a name is bounded: what a story costs must grow with its length alone.
+inline constexpr std::size_t LongestPassageName = 256;
+
+/// Reads ":: Name [tag tag] {metadata}" and nothing after it. Throws SyntaxError, also for a name longer than
+/// LongestPassageName bytes.
 PassageHeader PassageToken(Scanner& scanner);
 
 } // namespace Corvantis::Story::Grammar
