@@ -6,10 +6,59 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace Corvantis::Story::inline Abstraction {
+
+struct NodeId::Names {
+    std::atomic<std::uint32_t> Owners{1};
+    std::uint32_t PassageSize = 0;
+    std::uint32_t KindSize = 0;
+
+    std::string_view Passage() const { return {Characters(), PassageSize}; }
+    std::string_view Kind() const { return {Characters() + PassageSize, KindSize}; }
+
+    /// The characters follow the block.
+    const char* Characters() const { return reinterpret_cast<const char*>(this + 1); }
+
+    static Names* Make(std::string_view passage, std::string_view kind) {
+        if (passage.empty() && kind.empty()) return nullptr;
+        if (passage.size() + kind.size() > std::numeric_limits<std::uint32_t>::max())
+            throw std::length_error("A node id's names are shorter than 4 GB.");
+        void* memory = ::operator new(sizeof(Names) + passage.size() + kind.size());
+        auto* names = new (memory) Names;
+        names->PassageSize = static_cast<std::uint32_t>(passage.size());
+        names->KindSize = static_cast<std::uint32_t>(kind.size());
+        auto* characters = reinterpret_cast<char*>(names + 1);
+        std::ranges::copy(passage, characters);
+        std::ranges::copy(kind, characters + passage.size());
+        return names;
+    }
+
+    static Names* Share(Names* names) {
+        if (names) names->Owners.fetch_add(1, std::memory_order_relaxed);
+        return names;
+    }
+
+    static void Release(Names* names) {
+        if (names && names->Owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            names->~Names();
+            ::operator delete(names);
+        }
+    }
+};
+
 namespace {
+
+/// By `NodeId::Kind`, from its second member on.
+constexpr std::array<std::string_view, 7> KindNames{"text", "speaker", "link", "command", "hook", "set", "branch"};
 
 /// Takes what stands before the next '#', and that mark. Empty when there is no mark left.
 std::string_view TakePiece(std::string_view& text) {
@@ -25,6 +74,40 @@ std::string PassageId::ToString() const {
     return Base::RecordText("PassageId").Add("Value", Value).ToString();
 }
 
+NodeId::NodeId(const Abstraction::PassageId& passageId, std::string_view nodeName, std::int32_t index) : _index(index) {
+    const auto known = std::ranges::find(KindNames, nodeName);
+    _kind = nodeName.empty()               ? Kind::None
+            : known != KindNames.end() ? static_cast<Kind>(known - KindNames.begin() + 1)
+                                       : Kind::Spelled;
+    _names = Names::Make(passageId.Value, _kind == Kind::Spelled ? nodeName : std::string_view());
+}
+
+NodeId::NodeId(const NodeId& other) noexcept
+    : _names(Names::Share(other._names)), _kind(other._kind), _index(other._index) {}
+
+NodeId::NodeId(NodeId&& other) noexcept
+    : _names(std::exchange(other._names, nullptr)), _kind(std::exchange(other._kind, Kind::None)),
+      _index(std::exchange(other._index, 0)) {}
+
+NodeId& NodeId::operator=(NodeId other) noexcept {
+    std::swap(_names, other._names);
+    std::swap(_kind, other._kind);
+    std::swap(_index, other._index);
+    return *this;
+}
+
+NodeId::~NodeId() {
+    Names::Release(_names);
+}
+
+NodeId NodeId::InSamePassage(std::string_view nodeName, std::int32_t index) const {
+    NodeId id({}, nodeName, index);
+    // A spelled kind is kept in the block beside the passage's name, so such an id has a block of its own.
+    if (id._kind == Kind::Spelled || _kind == Kind::Spelled) return {PassageId(), nodeName, index};
+    id._names = Names::Share(_names);
+    return id;
+}
+
 std::optional<NodeId> NodeId::Parse(std::string_view text) {
     while (!text.empty()) {
         TakePiece(text);
@@ -36,18 +119,36 @@ std::optional<NodeId> NodeId::Parse(std::string_view text) {
 
         const auto index = Base::ParseInteger(digits);
         if (!index) throw std::invalid_argument(fmt::format("The node index {} is too large.", digits));
-        return NodeId{{std::string(passage)}, std::string(kind), *index};
+        return NodeId({std::string(passage)}, kind, *index);
     }
     return std::nullopt;
 }
 
+std::string_view NodeId::PassageName() const {
+    return _names ? _names->Passage() : std::string_view();
+}
+
+std::string_view NodeId::NodeName() const {
+    switch (_kind) {
+    case Kind::None: return {};
+    case Kind::Spelled: return _names->Kind();
+    default: return KindNames[static_cast<std::size_t>(_kind) - 1];
+    }
+}
+
+bool NodeId::operator==(const NodeId& other) const {
+    if (_index != other._index || _kind != other._kind) return false;
+    if (_names == other._names) return true;
+    return PassageName() == other.PassageName() && (_kind != Kind::Spelled || NodeName() == other.NodeName());
+}
+
 std::size_t NodeId::Hash() const {
-    const std::hash<std::string> hashOf;
-    return CombineHashes(CombineHashes(hashOf(PassageId.Value), hashOf(NodeName)), static_cast<std::size_t>(Index));
+    const std::hash<std::string_view> hashOf;
+    return CombineHashes(CombineHashes(hashOf(PassageName()), hashOf(NodeName())), static_cast<std::size_t>(_index));
 }
 
 std::string NodeId::ToString() const {
-    return fmt::format("#{}#{}#{}", PassageId.Value, NodeName, Index);
+    return fmt::format("#{}#{}#{}", PassageName(), NodeName(), _index);
 }
 
 } // namespace Corvantis::Story::inline Abstraction

@@ -16,20 +16,47 @@ struct PassageId {
     std::string ToString() const;
 };
 
-struct NodeId {
-    Abstraction::PassageId PassageId;
-    /// The node's kind: "text", "speaker", "link", "command", "hook", "set" or "branch".
-    std::string NodeName;
-    /// Counts from 1 among the passage's nodes of that kind, a node before its children.
-    std::int32_t Index = 0;
+/// Which node of which passage. Every node of a story holds one, so it is two words: the passage's name, which the
+/// ids of one passage share, and the index with a code for the kind. A kind that no node has, as a key of the
+/// localization table may name, is kept beside the passage's name.
+class NodeId {
+public:
+    /// "###0": no passage, no kind, index 0.
+    NodeId() = default;
+    NodeId(const Abstraction::PassageId& passageId, std::string_view nodeName, std::int32_t index);
+    NodeId(const NodeId& other) noexcept;
+    NodeId(NodeId&& other) noexcept;
+    NodeId& operator=(NodeId other) noexcept;
+    ~NodeId();
+
+    /// An id in the same passage, which shares this one's copy of the passage's name.
+    NodeId InSamePassage(std::string_view nodeName, std::int32_t index) const;
 
     /// The first id written anywhere in the text. Throws std::invalid_argument when its index is too large.
     static std::optional<NodeId> Parse(std::string_view text);
 
-    bool operator==(const NodeId&) const = default;
+    /// The passage whose body holds the node.
+    Abstraction::PassageId PassageId() const { return {std::string(PassageName())}; }
+    std::string_view PassageName() const;
+    /// The node's kind: "text", "speaker", "link", "command", "hook", "set" or "branch".
+    std::string_view NodeName() const;
+    /// Counts from 1 among the passage's nodes of that kind, a node before its children.
+    std::int32_t Index() const { return _index; }
+
+    bool operator==(const NodeId& other) const;
     std::size_t Hash() const;
     /// "#Start#text#3"
     std::string ToString() const;
+
+private:
+    /// The names, counted and shared, in one block that is never changed once made.
+    struct Names;
+    /// The kind of a node, or else none, or else one spelled out in `Names`.
+    enum class Kind : std::uint8_t { None, Text, Speaker, Link, Command, Hook, Set, Branch, Spelled };
+
+    Names* _names = nullptr;
+    Kind _kind = Kind::None;
+    std::int32_t _index = 0;
 };
 
 } // namespace Corvantis::Story::inline Abstraction

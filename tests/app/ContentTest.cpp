@@ -283,7 +283,7 @@ class Layout : public testing::TestWithParam<Display> {
 protected:
     std::string Translated(const std::string& label) const {
         for (const auto& [id, row] : *_story->LocalizationTable) {
-            if (id.NodeName == "link" && row.Entries->At("en") == label) return row.Entries->At(GetParam().Language);
+            if (id.NodeName() == "link" && row.Entries->At("en") == label) return row.Entries->At(GetParam().Language);
         }
         return label;
     }

@@ -20,7 +20,7 @@ const Values::Variable A("$a");
 struct Reader {
     explicit Reader(std::string_view script) : Engine({}, LoadScript(script)) {
         Subscriptions.Add(Engine.NextPassage.Subscribe([this](auto& id) { Events.push_back("enter " + id.Value); }));
-        Subscriptions.Add(Engine.NextNode.Subscribe([this](auto& node) { Events.push_back(node->Id.NodeName); }));
+        Subscriptions.Add(Engine.NextNode.Subscribe([this](auto& node) { Events.emplace_back(node->Id.NodeName()); }));
         Subscriptions.Add(Engine.VariableUpdated.Subscribe(
             [this](auto& variable) { Events.push_back(variable.Name + "=" + Shown(variable.Name)); }));
     }

@@ -23,7 +23,7 @@ std::string FirstText(const Nodes::Story& story, const std::string& passage) {
 
 void CollectIds(const NodePtr& node, std::string& ids) {
     if (!node) return;
-    ids += fmt::format("{}{} ", node->Id.NodeName, node->Id.Index);
+    ids += fmt::format("{}{} ", node->Id.NodeName(), node->Id.Index());
     if (const auto* link = As<Nodes::Link>(node)) CollectIds(link->Hook, ids);
     if (const auto* hook = As<Nodes::Hook>(node))
         for (const auto& child : hook->Body) CollectIds(child, ids);

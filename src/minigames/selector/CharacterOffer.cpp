@@ -52,7 +52,7 @@ CharacterOffer CharacterOffer::Collect(StoryEngine& engine) {
 }
 
 CharacterSelectorPayload CharacterOffer::ToPayload() const {
-    const bool maleFirst = Male.GenderLink.Id.Index < Female.GenderLink.Id.Index;
+    const bool maleFirst = Male.GenderLink.Id.Index() < Female.GenderLink.Id.Index();
     return {maleFirst ? Gender::Male : Gender::Female, IdsOf(Male), IdsOf(Female)};
 }
 

@@ -180,7 +180,7 @@ std::string StorySection::Shown(std::string text) {
     if (end == text.size()) return text;
     if (!std::exchange(_cut, true)) {
         Base::Log::Warning("Passage '{}' is cut after {} characters: a phone cannot show more of it.",
-                           Base::Log::Outside(_texts.front().Id.PassageId.Value), LongestText);
+                           Base::Log::Outside(_texts.front().Id.PassageName()), LongestText);
     }
     text.resize(end);
     return text;

@@ -43,8 +43,7 @@ std::optional<NodeId> ReadNodeId(std::string_view text) {
     const auto index =
         digits.find_first_not_of("0123456789") == std::string_view::npos ? Base::ParseInteger(digits) : std::nullopt;
     if (!index || *index < 1) return {};
-    return NodeId{
-        {std::string(text.substr(1, kindAt - 1))}, std::string(text.substr(kindAt + 1, indexAt - kindAt - 1)), *index};
+    return NodeId({std::string(text.substr(1, kindAt - 1))}, text.substr(kindAt + 1, indexAt - kindAt - 1), *index);
 }
 
 std::vector<NodeId> ReadPaidPrices(const JsonReader& json) {

@@ -20,7 +20,7 @@ struct NodeCounts {
 class BodyParser {
 public:
     BodyParser(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers)
-        : _scanner(body), _passageId(passageId), _commandParsers(commandParsers) {}
+        : _scanner(body), _passageId(passageId), _passage(passageId, {}, 0), _commandParsers(commandParsers) {}
 
     HookPtr Body() {
         auto body = Blocks(0);
@@ -227,10 +227,12 @@ private:
         return std::make_shared<Nodes::Text>(NextId("text", _counts.Texts), std::string(text));
     }
 
-    NodeId NextId(std::string_view kind, std::int32_t& count) const { return {_passageId, std::string(kind), ++count}; }
+    NodeId NextId(std::string_view kind, std::int32_t& count) const { return _passage.InSamePassage(kind, ++count); }
 
     Scanner _scanner;
     const PassageId& _passageId;
+    /// Every id of the passage shares this one's copy of its name.
+    NodeId _passage;
     const CommandParserMap& _commandParsers;
     NodeCounts _counts;
     /// By position. Several rules try a hook at the same place, which would take exponential time if each parsed it.
