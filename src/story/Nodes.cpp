@@ -4,9 +4,9 @@
 
 namespace Corvantis::Story::Nodes {
 
-Speaker::Speaker(NodeId id, std::string value) : RecordOf(std::move(id)), Value(std::move(value)) {}
+Speaker::Speaker(NodeId id, Base::CompactText value) : RecordOf(std::move(id)), Value(std::move(value)) {}
 
-Text::Text(NodeId id, std::string value) : RecordOf(std::move(id)), Value(std::move(value)) {}
+Text::Text(NodeId id, Base::CompactText value) : RecordOf(std::move(id)), Value(std::move(value)) {}
 
 Hook::Hook(NodeId id, SharedList<NodePtr> body) : RecordOf(std::move(id)), Body(std::move(body)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CompactText.h"
 #include "story/SharedList.h"
 #include "story/Values.h"
 
@@ -30,19 +31,19 @@ using StoryPtr = std::shared_ptr<const Nodes::Story>;
 namespace Nodes {
 
 struct Speaker final : RecordOf<Speaker, INode> {
-    Speaker(NodeId id, std::string value);
+    Speaker(NodeId id, Base::CompactText value);
 
-    std::string Value;
+    Base::CompactText Value;
 
     static constexpr std::array MemberNames{"Id", "Value"};
     auto Members() const { return std::tie(Id, Value); }
 };
 
 struct Text final : RecordOf<Text, INode> {
-    Text(NodeId id, std::string value);
+    Text(NodeId id, Base::CompactText value);
 
     /// As written, with its variables and backslashes. The engine's LocalizedTextFor gives what is shown.
-    std::string Value;
+    Base::CompactText Value;
 
     static constexpr std::array MemberNames{"Id", "Value"};
     auto Members() const { return std::tie(Id, Value); }

@@ -98,7 +98,7 @@ private:
                       const StorySnapshot& snapshot) const;
     void StoreTextsOf(const INode& node, StorySnapshot& snapshot) const;
     void StoreTextsOf(const IExpression* value, StorySnapshot& snapshot) const;
-    void StoreTexts(const NodeId& key, const std::string& ownText, StorySnapshot& snapshot) const;
+    void StoreTexts(const NodeId& key, std::string_view ownText, StorySnapshot& snapshot) const;
     /// How many bytes variables may add to a text.
     struct Room {
         std::size_t Bytes;

@@ -130,16 +130,16 @@ void StoryEngine::StoreTextsOf(const IExpression* value, StorySnapshot& snapshot
         StoreTexts(text->Id, text->Value, snapshot);
 }
 
-void StoryEngine::StoreTexts(const NodeId& key, const std::string& ownText, StorySnapshot& snapshot) const {
+void StoryEngine::StoreTexts(const NodeId& key, std::string_view ownText, StorySnapshot& snapshot) const {
     const auto* row = _story->LocalizationTable->Find(key);
     snapshot.Localization.ForEach([&](std::string_view localeId, StorySnapshot::TextMap& texts) {
         const auto* translation = row ? row->Entries->Find(localeId) : nullptr;
-        const auto* text = localeId == OriginalLocale ? &ownText : translation;
-        if (!text) return;
+        if (localeId != OriginalLocale && !translation) return;
+        const std::string_view text = localeId == OriginalLocale ? ownText : *translation;
 
         const auto passageRoom = MostFilledInOnePassage - std::min(snapshot._filledIn, MostFilledInOnePassage);
         Room room{std::min(MostFilledInOneText, passageRoom)};
-        texts.Set(key, PopulateText(*text, localeId, snapshot, room));
+        texts.Set(key, PopulateText(text, localeId, snapshot, room));
         snapshot._filledIn += room.Taken;
         if (room.IsExceeded && passageRoom < MostFilledInOneText && !snapshot._warnedOfFilledIn) {
             snapshot._warnedOfFilledIn = true;

@@ -13,8 +13,8 @@ std::string Outline(const HookPtr& hook);
 
 /// A node in brief: text<...>, speaker<...>, link<target|shown>, set, if[...], a command's name, or a hook's [...].
 std::string Outline(const NodePtr& node) {
-    if (const auto* text = As<Nodes::Text>(node)) return "text<" + text->Value + ">";
-    if (const auto* speaker = As<Nodes::Speaker>(node)) return "speaker<" + speaker->Value + ">";
+    if (const auto* text = As<Nodes::Text>(node)) return fmt::format("text<{}>", text->Value);
+    if (const auto* speaker = As<Nodes::Speaker>(node)) return fmt::format("speaker<{}>", speaker->Value);
     if (const auto* command = As<Nodes::Command>(node)) return command->Name;
     if (As<Nodes::Set>(node)) return "set";
     if (const auto* link = As<Nodes::Link>(node))

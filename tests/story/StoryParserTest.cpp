@@ -18,7 +18,7 @@ std::vector<std::string> PassageNames(const Nodes::Story& story) {
 }
 
 std::string FirstText(const Nodes::Story& story, const std::string& passage) {
-    return OfType<Nodes::Text>(story.Passages->At({passage}).Body->Body).at(0).Value;
+    return std::string(OfType<Nodes::Text>(story.Passages->At({passage}).Body->Body).at(0).Value);
 }
 
 void CollectIds(const NodePtr& node, std::string& ids) {

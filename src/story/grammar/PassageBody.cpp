@@ -203,7 +203,9 @@ private:
         _lastName = {_scanner.Position(), ahead.Position()};
         if (name.empty() || !ahead.Take("::")) return nullptr;
         _scanner = ahead;
-        return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), Unescape(name));
+        // A name is copied once, unless it has a backslash to drop.
+        auto shown = name.find('\\') == std::string_view::npos ? Base::CompactText(name) : Unescape(name);
+        return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), std::move(shown));
     }
 
     /// A name runs to the end of its line, or to a bracket or a command. Once it reaches a place that the last name
@@ -224,7 +226,7 @@ private:
         const auto text =
             _scanner.TakeUntil([&] { return _scanner.At('[') || _scanner.At(']') || _scanner.AtCommandOpener(); });
         if (text.empty()) return nullptr;
-        return std::make_shared<Nodes::Text>(NextId("text", _counts.Texts), std::string(text));
+        return std::make_shared<Nodes::Text>(NextId("text", _counts.Texts), text);
     }
 
     NodeId NextId(std::string_view kind, std::int32_t& count) const { return _passage.InSamePassage(kind, ++count); }
