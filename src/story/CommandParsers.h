@@ -30,7 +30,7 @@ public:
         return std::apply(
             [&](const auto&... argument) -> CommandPtr {
                 if (!(argument && ...)) return command;
-                return std::make_shared<Command>(command->Id, argument...);
+                return MakeCounted<Command>(command->Id, argument...);
             },
             std::tuple{std::dynamic_pointer_cast<const Kinds>(*next++)...});
     }

@@ -10,8 +10,8 @@ struct TypedCommand : RecordOf<Self, Nodes::Command> {
     TypedCommand(NodeId id, SharedList<ExpressionPtr> parameters)
         : RecordOf<Self, Nodes::Command>(std::move(id), std::string(Self::CommandName), std::move(parameters)) {}
 
-    std::shared_ptr<Nodes::Command> Clone() const override {
-        return std::make_shared<Self>(static_cast<const Self&>(*this));
+    CountedPtr<Nodes::Command> Clone() const override {
+        return MakeCounted<Self>(static_cast<const Self&>(*this));
     }
 };
 

@@ -24,8 +24,8 @@ Branch::Branch(NodeId id, SharedList<Entry> conditions, HookPtr elseHook)
 Command::Command(NodeId id, std::string name, SharedList<ExpressionPtr> parameters)
     : RecordOf(std::move(id)), Name(std::move(name)), Parameters(std::move(parameters)) {}
 
-std::shared_ptr<Command> Command::Clone() const {
-    return std::make_shared<Command>(*this);
+CountedPtr<Command> Command::Clone() const {
+    return MakeCounted<Command>(*this);
 }
 
 Passage::Passage(PassageId id, SharedList<std::string> tags, HookPtr body, std::optional<std::string> error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CompactText.h"
+#include "story/CountedPtr.h"
 #include "story/SharedList.h"
 #include "story/Values.h"
 
@@ -8,7 +9,7 @@ namespace Corvantis::Story {
 inline namespace Abstraction {
 
 /// A node of a passage's body. Tell the kinds apart with `As<Nodes::Text>(node)`.
-struct INode : Record {
+struct INode : Record, Counted {
     INode() = default;
     explicit INode(NodeId id) : Id(std::move(id)) {}
 
@@ -23,9 +24,9 @@ struct Hook;
 struct Story;
 } // namespace Nodes
 
-using NodePtr = std::shared_ptr<const INode>;
-using CommandPtr = std::shared_ptr<const Nodes::Command>;
-using HookPtr = std::shared_ptr<const Nodes::Hook>;
+using NodePtr = CountedPtr<const INode>;
+using CommandPtr = CountedPtr<const Nodes::Command>;
+using HookPtr = CountedPtr<const Nodes::Hook>;
 using StoryPtr = std::shared_ptr<const Nodes::Story>;
 
 namespace Nodes {
@@ -111,7 +112,7 @@ struct Command : RecordOf<Command, INode> {
 
     virtual CommandPtr Parse(CommandPtr command) const { return command; }
     /// A copy of the same concrete type.
-    virtual std::shared_ptr<Command> Clone() const;
+    virtual CountedPtr<Command> Clone() const;
 
     std::string Name;
     SharedList<ExpressionPtr> Parameters;

@@ -43,8 +43,9 @@ const T* As(const Record& record) {
     return dynamic_cast<const T*>(&record);
 }
 
-template <class T, class From>
-const T* As(const std::shared_ptr<From>& record) {
+template <class T, class Pointer>
+    requires requires(const Pointer& record) { record.get(); }
+const T* As(const Pointer& record) {
     return dynamic_cast<const T*>(record.get());
 }
 

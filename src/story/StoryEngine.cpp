@@ -98,7 +98,7 @@ void StoryEngine::MakeChoice(const Nodes::Link& link, StorySnapshot* snapshot) {
         _logger.Error(fmt::format("Link is invalid: {}", Base::Log::Outside(link.ToString())));
         return;
     }
-    state.SelectedLink = std::static_pointer_cast<const Nodes::Link>(*produced);
+    state.SelectedLink = CountedCast<const Nodes::Link>(*produced);
     state.NodesCountBeforeChoice = state.Nodes.size();
     if (!link.Hook) return;
     state.PassageEnumerator.Clear();
@@ -154,10 +154,10 @@ void StoryEngine::ChangePassage(const Abstraction::PassageId& passageId, StorySn
 // The sets leave the nodes all at once, but each stays pending, for the variable reads, until it is committed.
 void StoryEngine::CommitSets(StorySnapshot& snapshot) {
     snapshot.Reindex();
-    std::vector<std::shared_ptr<const Nodes::Set>> sets;
+    std::vector<CountedPtr<const Nodes::Set>> sets;
     std::vector<NodePtr> others;
     for (auto& node : snapshot.Nodes)
-        if (auto set = std::dynamic_pointer_cast<const Nodes::Set>(node))
+        if (auto set = CountedCast<const Nodes::Set>(node))
             sets.push_back(std::move(set));
         else
             others.push_back(std::move(node));
@@ -172,7 +172,7 @@ void StoryEngine::CommitSets(StorySnapshot& snapshot) {
 
 NodePtr StoryEngine::Resolve(StorySnapshot& snapshot) {
     while (auto node = snapshot.PassageEnumerator.Next()) {
-        if (const auto hook = std::dynamic_pointer_cast<const Nodes::Hook>(*node))
+        if (const auto hook = CountedCast<const Nodes::Hook>(*node))
             snapshot.PassageEnumerator.Enter(hook);
         else if (const auto* branch = As<Nodes::Branch>(*node))
             EnterBranch(*branch, snapshot);

@@ -101,7 +101,7 @@ std::string StoryEngine::LocalizedTextFor(const NodeId& nodeId, std::string_view
         texts = locales.Find(OriginalLocale);
     }
     const auto* text = texts ? texts->Find(nodeId) : nullptr;
-    return text ? *text : "{" + nodeId.ToString() + "}";
+    return text ? std::string(*text) : "{" + nodeId.ToString() + "}";
 }
 
 std::string StoryEngine::LocalizedTextFor(const INode& node, std::string_view localeId,

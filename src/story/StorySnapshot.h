@@ -31,7 +31,7 @@ private:
 
 /// The whole state of a running story.
 struct StorySnapshot {
-    using TextMap = Base::OrderedMap<NodeId, std::string>;
+    using TextMap = Base::OrderedMap<NodeId, Base::CompactText>;
 
     /// A saved position, for the engine's LoadFromSnapshot. It has no locales.
     explicit StorySnapshot(Abstraction::PassageId passage, VariableMap variables = {});
@@ -52,7 +52,7 @@ struct StorySnapshot {
     Base::OrderedMap<std::string, TextMap> Localization;
     std::size_t NodesCountBeforeChoice = 0;
     /// Null unless a link is chosen and its target is yet to be entered.
-    std::shared_ptr<const Nodes::Link> SelectedLink;
+    CountedPtr<const Nodes::Link> SelectedLink;
     NodeWalk PassageEnumerator;
 
 private:

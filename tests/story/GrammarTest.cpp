@@ -24,7 +24,7 @@ std::string Outline(const NodePtr& node) {
         for (const auto& entry : branch->Conditions) outline += "if" + Outline(entry.Hook);
         return outline + (branch->ElseHook ? "else" : "") + Outline(branch->ElseHook);
     }
-    return Outline(std::dynamic_pointer_cast<const Nodes::Hook>(node));
+    return Outline(CountedCast<const Nodes::Hook>(node));
 }
 
 std::string Outline(const HookPtr& hook) {

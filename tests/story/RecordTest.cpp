@@ -14,8 +14,28 @@ const NodeId SomeId{{"Start"}, "link", 2};
 
 template <class T, class... Members>
 auto Make(Members... members) {
-    return std::make_shared<const T>(members...);
+    if constexpr (std::derived_from<T, INode>)
+        return MakeCounted<const T>(members...);
+    else
+        return std::make_shared<const T>(members...);
 }
+
+/// A value or a node, each held by its own kind of owner.
+class AnyRecord {
+public:
+    template <class T>
+    AnyRecord(std::shared_ptr<T> value) : _value(std::move(value)), _record(_value.get()) {}
+    template <class T>
+    AnyRecord(CountedPtr<T> node) : _node(std::move(node)), _record(_node.get()) {}
+
+    const Record& operator*() const { return *_record; }
+    const Record* operator->() const { return _record; }
+
+private:
+    std::shared_ptr<const Record> _value;
+    NodePtr _node;
+    const Record* _record;
+};
 
 TEST(NodeId, IsFoundAnywhereInAText) {
     const std::pair<std::string, std::string> cases[] = {
@@ -36,7 +56,7 @@ TEST(Record, EqualsOneOfTheSameTypeAndMembersAndHashesAlike) {
     const Nodes::Hook hook(SomeId, {Make<Nodes::Text>(SomeId, "x")});
     const Commands::Timer timer(SomeId, one);
 
-    using Pair = std::pair<std::shared_ptr<const Record>, std::shared_ptr<const Record>>;
+    using Pair = std::pair<AnyRecord, AnyRecord>;
     const Pair equal[] = {
         {Make<Values::Number>(std::nan("")), Make<Values::Number>(-std::nan("1"))},
         {Make<Values::Number>(0.0), Make<Values::Number>(-0.0)},

@@ -357,7 +357,7 @@ TEST(StoryEngine, BoundsWhatVariablesAddToAllThePassagesTextsTogether) {
 
     std::size_t filled = 0;
     for (const auto& [id, text] : *preview.Localization.Find("original")) {
-        EXPECT_TRUE(Base::IsValidUtf8(text) && text.find('$') == std::string::npos) << id.ToString();
+        EXPECT_TRUE(Base::IsValidUtf8(text) && text.View().find('$') == std::string::npos) << id.ToString();
         filled += text.size();
     }
     EXPECT_GT(filled, 3'000'000u);

@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-std::shared_ptr<const Commands::Price> TryInlinePrice(const Nodes::Text& text) {
+CountedPtr<const Commands::Price> TryInlinePrice(const Nodes::Text& text) {
     PriceReader reader(text.Value);
     if (!reader.Read("($price:")) return nullptr;
 
@@ -59,7 +59,7 @@ std::shared_ptr<const Commands::Price> TryInlinePrice(const Nodes::Text& text) {
     const auto amount = reader.Read(",") ? reader.ReadAmount() : std::nullopt;
     if (!resource || !amount || !reader.Read(")") || !reader.IsAtEnd())
         throw Base::InvalidOperation("Invalid order price in '" + text.Id.ToString() + "'.");
-    return std::make_shared<Commands::Price>(text.Id, std::make_shared<Values::String>(std::string(*resource)),
+    return MakeCounted<Commands::Price>(text.Id, std::make_shared<Values::String>(std::string(*resource)),
                                              std::make_shared<Values::Number>(*amount));
 }
 

@@ -53,12 +53,12 @@ void OrderChoiceState::ReturnToChoices() {
 }
 
 Task<bool> OrderChoiceState::RunNode(const HookPtr& hook, const NodePtr& node) {
-    auto price = std::dynamic_pointer_cast<const Commands::Price>(node);
+    auto price = CountedCast<const Commands::Price>(node);
     if (const auto* text = As<Nodes::Text>(node); text && IsTopLevel(hook, *text)) price = TryInlinePrice(*text);
     return price ? ProcessPriceAsync(std::move(price)) : Choices().RunNode(node);
 }
 
-Task<bool> OrderChoiceState::ProcessPriceAsync(std::shared_ptr<const Commands::Price> price) {
+Task<bool> OrderChoiceState::ProcessPriceAsync(CountedPtr<const Commands::Price> price) {
     if (!co_await Choices().RunNode(price)) co_return false;
 
     const auto resource = _engine.ResolveExpression<Values::String>(price->Resource);

@@ -23,7 +23,7 @@ private:
     void ReturnToChoices() override;
 
     Engine::Task<bool> RunNode(const Corvantis::Story::HookPtr& hook, const Corvantis::Story::NodePtr& node);
-    Engine::Task<bool> ProcessPriceAsync(std::shared_ptr<const Corvantis::Story::Commands::Price> price);
+    Engine::Task<bool> ProcessPriceAsync(Corvantis::Story::CountedPtr<const Corvantis::Story::Commands::Price> price);
     void TopUp(const Corvantis::Story::StorySnapshot& left) const;
 
     Corvantis::Story::StoryEngine& _engine;

@@ -56,7 +56,7 @@ Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
         co_await ChangeBackground(TextOf(background->BackgroundId), token);
     } else if (const auto* character = As<Commands::Character>(node)) {
         ShowCharacter(*character);
-    } else if (auto command = std::dynamic_pointer_cast<const Nodes::Command>(node)) {
+    } else if (auto command = CountedCast<const Nodes::Command>(node)) {
         co_await Process(std::move(command));
     }
 }
@@ -75,7 +75,7 @@ void StoryDrawState::ShowCharacter(const Commands::Character& command) {
 
 // Quitting saves the wallet, and the next launch tells the passage from its top: a price that it charged must not be
 // charged again. A price that was refused was not charged, so the next launch asks for it once more.
-Task<> StoryDrawState::Process(std::shared_ptr<const Nodes::Command> command) {
+Task<> StoryDrawState::Process(CountedPtr<const Nodes::Command> command) {
     const bool isPrice = As<Commands::Price>(command) != nullptr;
     if (isPrice && _storyData.Paid.Covers(CurrentPassage(_engine), *command)) co_return;
     if (co_await _commands.Process(command) && isPrice) _storyData.Paid.Add(command->Id);

@@ -26,7 +26,7 @@ private:
     Engine::Task<> ChangeBackground(std::optional<std::string> id, Engine::CancellationToken token);
     void ShowCharacter(const Corvantis::Story::Commands::Character& command);
 
-    Engine::Task<> Process(std::shared_ptr<const Corvantis::Story::Nodes::Command> command);
+    Engine::Task<> Process(Corvantis::Story::CountedPtr<const Corvantis::Story::Nodes::Command> command);
     std::optional<std::string> TextOf(const Corvantis::Story::ExpressionPtr& expression) const;
 
     CharacterView& _character;

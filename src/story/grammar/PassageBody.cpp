@@ -59,7 +59,7 @@ private:
             blocks.push_back(std::move(block));
             _scanner.SkipWhiteSpace();
         }
-        return std::make_shared<Nodes::Hook>(std::move(id), std::move(blocks));
+        return MakeCounted<Nodes::Hook>(std::move(id), std::move(blocks));
     }
 
     [[noreturn]] void FailRun(const Run& run, SyntaxError error, bool isUnclosed) {
@@ -150,7 +150,7 @@ private:
             shown = Unescape(pointsLeft ? tail : label);
         }
         SkipClickClause();
-        return std::make_shared<Nodes::Link>(std::move(id), PassageId{Unescape(pointsRight ? tail : label)},
+        return MakeCounted<Nodes::Link>(std::move(id), PassageId{Unescape(pointsRight ? tail : label)},
                                              std::move(shown), TryHook(depth));
     }
 
@@ -172,7 +172,7 @@ private:
         // The set's id is the key of the row that translates its text.
         if (const auto* text = As<Values::LocalizedString>(value))
             value = std::make_shared<Values::LocalizedString>(text->Value, id);
-        return std::make_shared<Nodes::Set>(std::move(id), std::move(*variable), std::move(value));
+        return MakeCounted<Nodes::Set>(std::move(id), std::move(*variable), std::move(value));
     }
 
     NodePtr BranchToken(int depth) {
@@ -186,7 +186,7 @@ private:
             _scanner.ExpectToken(")");
             elseHook = ExpectHook(depth);
         }
-        return std::make_shared<Nodes::Branch>(std::move(id), std::move(entries), std::move(elseHook));
+        return MakeCounted<Nodes::Branch>(std::move(id), std::move(entries), std::move(elseHook));
     }
 
     Nodes::Branch::Entry BranchEntry(int depth) {
@@ -205,7 +205,7 @@ private:
         _scanner = ahead;
         // A name is copied once, unless it has a backslash to drop.
         auto shown = name.find('\\') == std::string_view::npos ? Base::CompactText(name) : Unescape(name);
-        return std::make_shared<Nodes::Speaker>(NextId("speaker", _counts.Speakers), std::move(shown));
+        return MakeCounted<Nodes::Speaker>(NextId("speaker", _counts.Speakers), std::move(shown));
     }
 
     /// A name runs to the end of its line, or to a bracket or a command. Once it reaches a place that the last name
@@ -226,7 +226,7 @@ private:
         const auto text =
             _scanner.TakeUntil([&] { return _scanner.At('[') || _scanner.At(']') || _scanner.AtCommandOpener(); });
         if (text.empty()) return nullptr;
-        return std::make_shared<Nodes::Text>(NextId("text", _counts.Texts), text);
+        return MakeCounted<Nodes::Text>(NextId("text", _counts.Texts), text);
     }
 
     NodeId NextId(std::string_view kind, std::int32_t& count) const { return _passage.InSamePassage(kind, ++count); }

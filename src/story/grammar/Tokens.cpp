@@ -86,7 +86,7 @@ CommandPtr CommandToken(Scanner& scanner, NodeId id, const CommandParserMap& par
     auto arguments = Arguments(scanner);
     if (!scanner.Take(")")) scanner.Fail("\",\" or \")\" in a command");
 
-    CommandPtr command = std::make_shared<Nodes::Command>(std::move(id), std::string(name), std::move(arguments));
+    CommandPtr command = MakeCounted<Nodes::Command>(std::move(id), std::string(name), std::move(arguments));
     if (const auto* parser = parsers.Find(Base::ToLower(name))) command = (*parser)->Parse(command);
     if (const auto& result = *command; typeid(result) == typeid(Nodes::Command))
         scanner.Fail("command", fmt::format("'{}' unkown command or invalid arguments", command->Name));
