@@ -54,8 +54,10 @@ void Load(benchmark::State& state, std::string_view script) {
         state.ResumeTiming();
         story = StoryParser::Create(script, parsers);
     }
+    const auto storyBytes = static_cast<double>(HeapInUse() - heapBefore);
     state.counters["script_MB"] = static_cast<double>(script.size()) / 1e6;
-    state.counters["story_MB"] = static_cast<double>(HeapInUse() - heapBefore) / 1e6;
+    state.counters["story_MB"] = storyBytes / 1e6;
+    state.counters["bytes_per_byte"] = storyBytes / static_cast<double>(script.size());
 }
 
 /// Pulls every text up to the engine's next stop, and lists the links on the way.
@@ -179,6 +181,10 @@ int main(int argc, char** argv) try {
                 ->Arg(160'000)
                 ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("Variables", Variables)->Arg(25'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+        // The densest shape of story: a hook and two texts for every four bytes.
+        std::string dense = ":: Start\n";
+        for (int times = 0; times < 1'000'000; ++times) dense += "[a]b";
+        benchmark::RegisterBenchmark("Load/dense", Load, dense)->UseRealTime()->Unit(benchmark::kMillisecond);
     } else if (argc == 3 && std::string_view(argv[1]) == "--story")
         Register("", ReadFile(argv[2]));
     else

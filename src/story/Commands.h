@@ -10,9 +10,7 @@ struct TypedCommand : RecordOf<Self, Nodes::Command> {
     TypedCommand(NodeId id, SharedList<ExpressionPtr> parameters)
         : RecordOf<Self, Nodes::Command>(std::move(id), std::string(Self::CommandName), std::move(parameters)) {}
 
-    CountedPtr<Nodes::Command> Clone() const override {
-        return MakeCounted<Self>(static_cast<const Self&>(*this));
-    }
+    CountedPtr<Nodes::Command> Clone() const override { return MakeCounted<Self>(static_cast<const Self&>(*this)); }
 };
 
 struct Background final : TypedCommand<Background> {

@@ -76,7 +76,7 @@ std::string PassageId::ToString() const {
 
 NodeId::NodeId(const Abstraction::PassageId& passageId, std::string_view nodeName, std::int32_t index) : _index(index) {
     const auto known = std::ranges::find(KindNames, nodeName);
-    _kind = nodeName.empty()               ? Kind::None
+    _kind = nodeName.empty()           ? Kind::None
             : known != KindNames.end() ? static_cast<Kind>(known - KindNames.begin() + 1)
                                        : Kind::Spelled;
     _names = Names::Make(passageId.Value, _kind == Kind::Spelled ? nodeName : std::string_view());
@@ -86,7 +86,8 @@ NodeId::NodeId(const NodeId& other) noexcept
     : _names(Names::Share(other._names)), _kind(other._kind), _index(other._index) {}
 
 NodeId::NodeId(NodeId&& other) noexcept
-    : _names(std::exchange(other._names, nullptr)), _kind(std::exchange(other._kind, Kind::None)),
+    : _names(std::exchange(other._names, nullptr)),
+      _kind(std::exchange(other._kind, Kind::None)),
       _index(std::exchange(other._index, 0)) {}
 
 NodeId& NodeId::operator=(NodeId other) noexcept {

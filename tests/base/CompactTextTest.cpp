@@ -32,7 +32,8 @@ TEST(CompactText, KeepsEveryTextWholeThroughCopiesAndMoves) {
 TEST(CompactText, IsOrderedAndHashedAsItsCharacters) {
     EXPECT_LT(CompactText("apple"), CompactText("apricot, sun-dried and long"));
     EXPECT_NE(CompactText("a"), CompactText(std::string_view("a\0b", 3)));
-    EXPECT_EQ(std::hash<CompactText>()("some text, long enough"), std::hash<std::string_view>()("some text, long enough"));
+    EXPECT_EQ(std::hash<CompactText>()("some text, long enough"),
+              std::hash<std::string_view>()("some text, long enough"));
 }
 
 } // namespace

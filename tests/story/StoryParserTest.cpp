@@ -4,12 +4,18 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 namespace Corvantis::Story {
 namespace {
 
 using namespace Testing;
 using namespace testing;
+
+std::size_t HeapInUse() {
+    const auto heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
 
 std::vector<std::string> PassageNames(const Nodes::Story& story) {
     std::vector<std::string> names;
@@ -114,12 +120,25 @@ TEST(StoryParser, RefusesAScriptLongerThanAPhoneCanHold) {
                                                        "longer than the 8388608 bytes that a story may have")));
 }
 
-// Each node's id holds its passage's name, so a long name would cost its length once for every node.
+// Every lookup of a node's texts reads its passage's name, so a long name would cost its length once for every text.
 TEST(StoryParser, RefusesAPassageNameLongerThanItsBound) {
     const std::string longest(Grammar::LongestPassageName, 'n');
     EXPECT_TRUE(LoadScript(":: Start\n[[" + longest + "]]\n:: " + longest + "\nEnd.")->IsValid);
     EXPECT_THAT([&] { LoadScript(":: Start\nA.\n:: " + longest + "n [tag]\nB."); },
                 ThrowsMessage<Base::InvalidOperation>(HasSubstr("expected a name of at most 256 bytes")));
+}
+
+// A story is downloaded text, and in the densest shapes almost every byte makes a node.
+TEST(StoryParser, TakesAtMostSixtyBytesForEachByteOfAnyShapeOfStory) {
+    // What the sanitizers allocate, glibc does not count.
+    if (HeapInUse() == 0) GTEST_SKIP() << "This heap tells nothing of its use.";
+    for (const std::string_view shape : {"[a]b", "[a]", "a[]", "[]", "[[a]]", "a::", "(if: true)[a]", "Some prose. "}) {
+        const auto script = ":: Start\n" + Repeated(shape, 100'000);
+        const auto before = HeapInUse();
+        const auto story = LoadScript(script);
+        ASSERT_TRUE(story->IsValid) << story->Errors;
+        EXPECT_LE(HeapInUse() - before, 60 * script.size()) << shape;
+    }
 }
 
 TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {

@@ -60,7 +60,7 @@ CountedPtr<const Commands::Price> TryInlinePrice(const Nodes::Text& text) {
     if (!resource || !amount || !reader.Read(")") || !reader.IsAtEnd())
         throw Base::InvalidOperation("Invalid order price in '" + text.Id.ToString() + "'.");
     return MakeCounted<Commands::Price>(text.Id, std::make_shared<Values::String>(std::string(*resource)),
-                                             std::make_shared<Values::Number>(*amount));
+                                        std::make_shared<Values::Number>(*amount));
 }
 
 } // namespace Game

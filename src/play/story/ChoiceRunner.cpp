@@ -33,7 +33,7 @@ Task<ChoiceOutcome> ChoiceRunner::Take(Nodes::Link link, CancellationToken token
 }
 
 Task<bool> ChoiceRunner::RunNode(NodePtr node) {
-    auto command = CountedCast<const Nodes::Command>(std::move(node));
+    auto command = CountedCast<const Nodes::Command>(node);
     if (!command || (As<Commands::Price>(command) && _storyData.Paid.Covers(CurrentPassage(_engine), *command)))
         return FromResult(true);
     return _commands.Process(std::move(command));

@@ -151,7 +151,7 @@ private:
         }
         SkipClickClause();
         return MakeCounted<Nodes::Link>(std::move(id), PassageId{Unescape(pointsRight ? tail : label)},
-                                             std::move(shown), TryHook(depth));
+                                        std::move(shown), TryHook(depth));
     }
 
     void SkipClickClause() {

@@ -12,7 +12,8 @@ struct PassageHeader {
     std::vector<std::string> Tags;
 };
 
-/// Every node of a passage carries its name, so a name is bounded: what a story costs must grow with its length alone.
+/// The engine finds a node's texts by an id that spells its passage's name, so a name is bounded: what reading a
+/// story costs must grow with its length alone.
 inline constexpr std::size_t LongestPassageName = 256;
 
 /// Reads ":: Name [tag tag] {metadata}" and nothing after it. Throws SyntaxError, also for a name longer than
