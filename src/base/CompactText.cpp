@@ -1,6 +1,5 @@
 #include "base/CompactText.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -10,14 +9,14 @@ namespace Base {
 
 CompactText::CompactText(std::string_view text) {
     if (text.size() <= InPlace) {
-        std::ranges::copy(text, _bytes.begin());
+        text.copy(_bytes.data(), text.size());
         _bytes.back() = static_cast<char>(InPlace - text.size());
         return;
     }
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("A compact text is shorter than 4 GB.");
     auto* block = static_cast<char*>(::operator new(text.size()));
-    std::ranges::copy(text, block);
+    text.copy(block, text.size());
     const auto size = static_cast<std::uint32_t>(text.size());
     std::memcpy(_bytes.data(), &block, sizeof block);
     std::memcpy(_bytes.data() + sizeof block, &size, sizeof size);

@@ -37,8 +37,8 @@ struct NodeId::Names {
         names->PassageSize = static_cast<std::uint32_t>(passage.size());
         names->KindSize = static_cast<std::uint32_t>(kind.size());
         auto* characters = reinterpret_cast<char*>(names + 1);
-        std::ranges::copy(passage, characters);
-        std::ranges::copy(kind, characters + passage.size());
+        passage.copy(characters, passage.size());
+        kind.copy(characters + passage.size(), kind.size());
         return names;
     }
 
