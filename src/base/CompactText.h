@@ -58,7 +58,7 @@ private:
     bool IsElsewhere() const { return static_cast<std::uint8_t>(_bytes.back()) == Elsewhere; }
 
     /// In place: the characters, then `InPlace` less their count. Elsewhere: the block's address, then its size.
-    std::array<char, 16> _bytes;
+    std::array<char, 16> _bytes{};
 };
 
 } // namespace Base
