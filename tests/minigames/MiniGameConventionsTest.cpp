@@ -59,7 +59,7 @@ Done
 }
 
 TEST(OrderConventions, AnInlinePriceKeepsItsLettersAndAMalformedOneIsAnError) {
-    const auto read = [](std::string line) { return TryInlinePrice({NodeId{{"A"}, "text", 2}, std::move(line)}); };
+    const auto read = [](std::string_view line) { return TryInlinePrice({NodeId{{"A"}, "text", 2}, line}); };
 
     const auto price = read(" ($PRICE:\"Diamonds\" ,\t012 )\n");
     ASSERT_TRUE(price);
