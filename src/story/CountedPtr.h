@@ -12,6 +12,20 @@ namespace Corvantis::Story {
 template <class T>
 class CountedPtr;
 
+/// How many own something that is shared across threads: a node, a list's block, the names of node ids.
+class OwnerCount {
+public:
+    OwnerCount() = default;
+    explicit OwnerCount(std::uint32_t owners) : _owners(owners) {}
+
+    void Add() noexcept { _owners.fetch_add(1, std::memory_order_relaxed); }
+    /// Whether that was the last owner, who is then to destroy what they owned.
+    [[nodiscard]] bool Drop() noexcept { return _owners.fetch_sub(1, std::memory_order_acq_rel) == 1; }
+
+private:
+    std::atomic<std::uint32_t> _owners = 0;
+};
+
 /// The count of a node's owners, kept in the node. A story has millions of nodes, and a count of its own beside each
 /// would cost more than the node's text. A copy of a node is a new node, with no owners yet.
 class Counted {
@@ -25,7 +39,7 @@ private:
     template <class>
     friend class CountedPtr;
 
-    mutable std::atomic<std::uint32_t> _owners = 0;
+    mutable OwnerCount _owners;
 };
 
 /// Shares a node as a shared pointer would, on any thread; what it points to has its count in itself.
@@ -51,7 +65,7 @@ public:
         return *this;
     }
     ~CountedPtr() {
-        if (_node && Count().fetch_sub(1, std::memory_order_acq_rel) == 1) delete _node;
+        if (_node && Owners().Drop()) delete _node;
     }
 
     T* get() const noexcept { return _node; }
@@ -70,9 +84,9 @@ private:
     template <class>
     friend class CountedPtr;
 
-    std::atomic<std::uint32_t>& Count() const { return static_cast<const Counted*>(_node)->_owners; }
+    OwnerCount& Owners() const { return static_cast<const Counted*>(_node)->_owners; }
     void Share() {
-        if (_node) Count().fetch_add(1, std::memory_order_relaxed);
+        if (_node) Owners().Add();
     }
 
     T* _node = nullptr;

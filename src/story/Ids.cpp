@@ -2,13 +2,13 @@
 
 #include "base/NumberText.h"
 #include "base/RecordText.h"
+#include "story/CountedPtr.h"
 #include "story/Record.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -18,7 +18,7 @@
 namespace Corvantis::Story::inline Abstraction {
 
 struct NodeId::Names {
-    std::atomic<std::uint32_t> Owners{1};
+    OwnerCount Owners{1};
     std::uint32_t PassageSize = 0;
     std::uint32_t KindSize = 0;
 
@@ -43,12 +43,12 @@ struct NodeId::Names {
     }
 
     static Names* Share(Names* names) {
-        if (names) names->Owners.fetch_add(1, std::memory_order_relaxed);
+        if (names) names->Owners.Add();
         return names;
     }
 
     static void Release(Names* names) {
-        if (names && names->Owners.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (names && names->Owners.Drop()) {
             names->~Names();
             ::operator delete(names);
         }

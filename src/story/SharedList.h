@@ -1,7 +1,8 @@
 #pragma once
 
+#include "story/CountedPtr.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,7 @@ public:
     SharedList(std::initializer_list<T> items) : SharedList(std::vector(items)) {}
 
     SharedList(const SharedList& other) noexcept : _block(other._block) {
-        if (_block) _block->Owners.fetch_add(1, std::memory_order_relaxed);
+        if (_block) _block->Owners.Add();
     }
     SharedList(SharedList&& other) noexcept : _block(std::exchange(other._block, nullptr)) {}
     SharedList& operator=(SharedList other) noexcept {
@@ -40,7 +41,7 @@ public:
         return *this;
     }
     ~SharedList() {
-        if (_block && _block->Owners.fetch_sub(1, std::memory_order_acq_rel) == 1) Block::Destroy(_block);
+        if (_block && _block->Owners.Drop()) Block::Destroy(_block);
     }
 
     const T* begin() const { return _block ? _block->Items() : nullptr; }
@@ -53,7 +54,7 @@ public:
 
 private:
     struct Block {
-        std::atomic<std::uint32_t> Owners{1};
+        OwnerCount Owners{1};
         std::uint32_t Size = 0;
 
         static constexpr std::size_t ItemsOffset = (sizeof(Block) + alignof(T) - 1) / alignof(T) * alignof(T);

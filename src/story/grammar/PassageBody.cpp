@@ -20,7 +20,7 @@ struct NodeCounts {
 class BodyParser {
 public:
     BodyParser(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers)
-        : _scanner(body), _passageId(passageId), _passage(passageId, {}, 0), _commandParsers(commandParsers) {}
+        : _scanner(body), _passage(passageId, {}, 0), _commandParsers(commandParsers) {}
 
     HookPtr Body() {
         auto body = Blocks(0);
@@ -145,8 +145,8 @@ private:
         std::optional<std::string> shown;
         if (pointsLeft || pointsRight) {
             if (tail.empty())
-                throw Base::InvalidOperation(
-                    fmt::format("The link '{}' in '{}' has nothing after its separator.", label, _passageId.Value));
+                throw Base::InvalidOperation(fmt::format("The link '{}' in '{}' has nothing after its separator.",
+                                                         label, _passage.PassageName()));
             shown = Unescape(pointsLeft ? tail : label);
         }
         SkipClickClause();
@@ -232,7 +232,6 @@ private:
     NodeId NextId(std::string_view kind, std::int32_t& count) const { return _passage.InSamePassage(kind, ++count); }
 
     Scanner _scanner;
-    const PassageId& _passageId;
     /// Every id of the passage shares this one's copy of its name.
     NodeId _passage;
     const CommandParserMap& _commandParsers;
