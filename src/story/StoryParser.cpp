@@ -120,13 +120,23 @@ StoryPtr Assemble(std::vector<Outcome> outcomes) {
     return std::make_shared<Nodes::Story>(std::move(title), CollectPassages(outcomes), std::move(table));
 }
 
-template <class Text>
-Text RefuseIfTooLong(Text text) {
+void RefuseIfTooLong(std::string_view text) {
     if (text.size() > LongestScript) {
         constexpr auto message = "The story is {} bytes long, longer than the {} bytes that a story may have.";
         throw Base::InvalidOperation(fmt::format(message, text.size(), LongestScript));
     }
-    return text;
+}
+
+/// Each byte that is not UTF-8 becomes a replacement character of three bytes. The author knows the file's size, so the
+/// error gives that too.
+std::string Repaired(std::string_view text) {
+    auto repaired = Base::ToValidUtf8(text);
+    if (repaired.size() > LongestScript) {
+        constexpr auto message = "The story is {} bytes long, and {} once its bytes that are not UTF-8 are replaced, "
+                                 "longer than the {} bytes that a story may have.";
+        throw Base::InvalidOperation(fmt::format(message, text.size(), repaired.size(), LongestScript));
+    }
+    return repaired;
 }
 
 StoryPtr Load(std::string_view text) {
@@ -151,9 +161,8 @@ StoryPtr Load(std::string_view text) {
 
 StoryPtr Create(std::string_view text, const CommandParserList& commands) {
     Data::SetCommandParsers(ByName(commands));
-    // A text that is not UTF-8 may grow when it is made so.
     RefuseIfTooLong(text);
-    return Base::IsValidUtf8(text) ? Load(text) : Load(RefuseIfTooLong(Base::ToValidUtf8(text)));
+    return Base::IsValidUtf8(text) ? Load(text) : Load(Repaired(text));
 }
 
 } // namespace Corvantis::Story::StoryParser

@@ -12,19 +12,23 @@
 #include "play/timers/ITimerService.h"
 #include "play/wallet/WalletData.h"
 #include "play/wallet/WalletService.h"
+#include "support/ContentCopy.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace Game {
 namespace {
 
 using namespace Engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using Testing::StoryGame;
 using Testing::TestLog::TakeErrors;
 
@@ -144,6 +148,28 @@ TEST(StoryLoop, ANewBackgroundClearsTheStageAndIsThereAfterARelaunch) {
     EXPECT_THAT(Testing::TestLog::TakeWarnings(), Contains("Sprite not found: atlantis, maybe it is in variables?"));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Sprite not found: nobody", "missing animation 'Confetti'", HasSubstr("not a literal")));
+}
+
+TEST(StoryLoop, APictureOfTheCatalogueThatCannotBeReadIsLoggedWithTheReason) {
+    const Testing::TempFolder outside;
+    Testing::ContentCopy content;
+    auto catalogue = nlohmann::json::parse(content.Read("catalogue.json"));
+    catalogue.update({{"out", "art/out.svg"}, {"pipe", "art/pipe.svg"}});
+    content.Write("catalogue.json", catalogue.dump());
+    std::filesystem::create_symlink(outside.Write("out.svg", R"(<svg width="9" height="9"></svg>)"),
+                                    content.Path() / "art/out.svg");
+    ASSERT_EQ(::mkfifo((content.Path() / "art/pipe.svg").c_str(), 0600), 0);
+    content.SetStory(":: Start\n(background: \"pipe\")Pipe.\n[[On->Out]]\n:: Out\n(background: \"out\")"
+                     "(character: \"pipe\", \"left\")(character: \"out\", \"right\")Out.");
+
+    Testing::GameHarness game({.Content = content.Path()});
+    Testing::Play(game, "tap @agree\ntap On\nsee Out.");
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(),
+                IsSupersetOf({AllOf(HasSubstr("Sprite not found: 'pipe'"), HasSubstr("is not a regular file")),
+                              AllOf(HasSubstr("Sprite not found: 'out'"), HasSubstr("is no file inside"))}));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("Sprite not found: 'pipe'"), HasSubstr("is not a regular file")),
+                            AllOf(HasSubstr("Sprite not found: 'out'"), HasSubstr("is no file inside"))));
 }
 
 TEST(StoryLoop, ABackgroundChangedBelowTheLastLinkDoesNotTakeTheChoicesAway) {

@@ -120,6 +120,14 @@ TEST(StoryParser, RefusesAScriptLongerThanAPhoneCanHold) {
                                                        "longer than the 8388608 bytes that a story may have")));
 }
 
+// Each stray byte grows to three when it is replaced, and the author should meet the size of their own file.
+TEST(StoryParser, RefusesAScriptThatOutgrowsItsBoundWhenMadeUtf8AndGivesItsOwnSize) {
+    const auto script = ":: Start\n" + std::string(3'000'023, '\xff');
+
+    EXPECT_THAT([&] { LoadScript(script); },
+                ThrowsMessage<Base::InvalidOperation>(HasSubstr("The story is 3000032 bytes long, and 9000078 once")));
+}
+
 // Every lookup of a node's texts reads its passage's name, so a long name would cost its length once for every text.
 TEST(StoryParser, RefusesAPassageNameLongerThanItsBound) {
     const std::string longest(Grammar::LongestPassageName, 'n');

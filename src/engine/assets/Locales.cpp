@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Unicode.h"
+#include "engine/device/IFileSystem.h"
 #include "engine/json/JsonReader.h"
 
 #include <algorithm>
@@ -17,7 +18,13 @@ Locale ReadLocale(const IFileSystem& files, const std::filesystem::path& folder,
     Locale locale{.Code = listed.As<std::string>()};
     if (locale.Code.find_first_of("/\\") != std::string::npos) listed.Fail("must be a locale code");
 
-    const JsonReader json = JsonReader::ReadFile(files, folder / (locale.Code + ".json"));
+    const auto file = folder / (locale.Code + ".json");
+    if (!files.Exists(file)) {
+        throw std::runtime_error(fmt::format("{} is missing: locales.json lists the language '{}', and each listed "
+                                             "language needs a file of its own",
+                                             file.string(), Base::Log::Outside(locale.Code)));
+    }
+    const JsonReader json = JsonReader::ReadFile(files, file);
     locale.DisplayName = json.Get<std::string>("name");
     json.Populate("pictures", locale.Pictures);
     json.Populate("tables", locale.Tables);

@@ -41,8 +41,13 @@ bool BackgroundView::TryShow(const std::string& backgroundId) {
     try {
         _parts.Background.SetPicture(_parts.Catalogue.LoadSprite(backgroundId));
         return true;
-    } catch (const ContentError&) {
-        Base::Log::Warning("Sprite not found: {}, maybe it is in variables?", Base::Log::Outside(backgroundId));
+    } catch (const ContentError& error) {
+        // A key that the catalogue lists has a file that can't be read, and the error says why.
+        if (_parts.Catalogue.Contains(backgroundId))
+            Base::Log::Warning("Sprite not found: {}",
+                               Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
+        else
+            Base::Log::Warning("Sprite not found: {}, maybe it is in variables?", Base::Log::Outside(backgroundId));
         return false;
     }
 }

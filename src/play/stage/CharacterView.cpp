@@ -118,8 +118,12 @@ Image& CharacterView::ImageFor(CharacterSide side) const {
 Sprite CharacterView::PictureOf(const std::string& characterId) const {
     try {
         return _parts.Catalogue.LoadSprite(Base::ToLower(characterId));
-    } catch (const ContentError&) {
-        Base::Log::Error("Sprite not found: {}", Base::Log::Outside(characterId));
+    } catch (const ContentError& error) {
+        if (_parts.Catalogue.Contains(Base::ToLower(characterId)))
+            Base::Log::Error("Sprite not found: {}",
+                             Base::Log::Outside(error.what(), Base::Log::Outside::MessageCharacters));
+        else
+            Base::Log::Error("Sprite not found: {}", Base::Log::Outside(characterId));
         return {};
     }
 }

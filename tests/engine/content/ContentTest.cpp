@@ -135,6 +135,15 @@ TEST_F(Content, ABrokenLocaleFailsTheInitializationAndNamesItsFile) {
     EXPECT_TRUE(locales.Available().empty());
 }
 
+TEST_F(Content, ALanguageListedWithoutItsFileIsNamedWithTheFileThatIsMissing) {
+    std::filesystem::remove(Folder.Path() / "locales/es.json");
+    Locales locales(Files, Folder.Path(), {});
+    EXPECT_THAT([&] { locales.InitializeAsync().Result(); },
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("locales/es.json is missing"), HasSubstr("locales.json lists the language 'es'"))));
+    EXPECT_TRUE(locales.Available().empty());
+}
+
 TEST_F(Content, EveryShippedLocaleHasAFlagAndTheSameEntries) {
     const ContentCatalogue catalogue(Files, ProgramFolder() / "content");
     Locales locales(Files, ProgramFolder() / "content", {});
