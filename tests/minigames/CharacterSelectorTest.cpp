@@ -104,6 +104,7 @@ TEST_F(CharacterSelector, LeavesTheHudWorkingWhenTheStoryIsFaulty) {
         Player().Pass(1s);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
         EXPECT_TRUE(Offers("restart")) << error;
+        EXPECT_TRUE(Player().Shows(Unplayable)) << error;
     }
 }
 

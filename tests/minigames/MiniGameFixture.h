@@ -27,9 +27,13 @@ protected:
         return names;
     }
 
-    /// What a game that has come to a halt must leave: nothing that takes a tap and does nothing.
+    static constexpr std::string_view Unplayable = "This part of the story can't be played. The log says why.";
+
+    /// What a game that has come to a halt must leave: a word to the player, and nothing that takes a tap and does
+    /// nothing.
     void ExpectOnlyTheRestartAndTheMenu() const {
         EXPECT_THAT(Tappables(), testing::UnorderedElementsAre("restart", "menu"));
+        EXPECT_TRUE(Player().Shows(Unplayable));
     }
 
     Engine::Node& WaitForControl(std::string_view labelOrName) const {

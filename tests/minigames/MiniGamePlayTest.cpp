@@ -205,7 +205,18 @@ TEST_F(MiniGamePlay, AMiniGameThatCannotBePlayedLeavesOnlyTheRestartAndTheMenuTo
         Player().Click("restart");
         Player().Click("confirm");
         WaitForControl("Begin");
+        EXPECT_FALSE(Player().Shows(Unplayable));
     }
+}
+
+TEST_F(MiniGamePlay, AMiniGameThatCannotBePlayedSaysSoInThePlayersLanguageAgainAfterARelaunch) {
+    Launch(":: Start\nOnce upon a time\n[[Begin->Broken]]\n\n:: Broken [speech]\nFriends", "es");
+    Press("Begin");
+    const auto* spanish = "Esta parte de la historia no se puede jugar. El registro dice por qué.";
+    Player().WaitUntil([&] { return Player().Shows(spanish); }, spanish);
+    App().Relaunch();
+    Player().WaitUntil([&] { return Player().Shows(spanish); }, spanish);
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr("no active choices"), HasSubstr("no active choices")));
 }
 
 TEST_F(MiniGamePlay, AScreenWaitsUntilThePlayerHasLeftTheMenu) {

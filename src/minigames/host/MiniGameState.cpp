@@ -25,13 +25,20 @@ void MiniGameState::OnEnter() {
     Forget(WorkOrCloseAsync(ExitStateCancelationToken()));
 }
 
+void MiniGameState::OnExit() {
+    _hud.UnplayableNotice().SetActive(false);
+}
+
 Task<> MiniGameState::WorkOrCloseAsync(CancellationToken token) {
     try {
         co_await WorkAsync(token);
     } catch (...) {
         LogCurrentFailure();
     }
-    if (!token.IsCancellationRequested()) co_await LeaveTheHudAlone();
+    if (token.IsCancellationRequested()) co_return;
+    co_await LeaveTheHudAlone();
+    // The player may have restarted while the screen closed.
+    if (!token.IsCancellationRequested()) _hud.UnplayableNotice().SetActive(true);
 }
 
 // The story panel may still show the choices of the passage before, and no state would answer them.

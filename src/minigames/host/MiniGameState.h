@@ -10,8 +10,8 @@ class INavigationService;
 class StorySection;
 
 /// A state whose work, on a mini-game's screen, ends by entering another state.
-/// Work that fails or gives up instead closes the screen and empties the story panel: what is left to tap is the HUD's
-/// menu and restart.
+/// Work that fails or gives up instead closes the screen and empties the story panel, and the HUD tells the player that
+/// this part can't be played until the state is left: what is left to tap is the HUD's menu and restart.
 class MiniGameState : public GameplayState {
 protected:
     MiniGameState(GameplayStateMachine& machine, INavigationService& navigation, const BaseClosableScreen& screen,
@@ -27,6 +27,7 @@ protected:
 
 private:
     void OnEnter() final;
+    void OnExit() final;
     Engine::Task<> WorkOrCloseAsync(Engine::CancellationToken token);
     Engine::Task<> LeaveTheHudAlone() const;
 

@@ -17,6 +17,8 @@ public:
         Game::StorySection& StorySection;
         Engine::Button* RestartButton = nullptr;
         Engine::Button& MainMenuButton;
+        /// Says that the part of the story being played can't be, over the stage and under the menu and restart.
+        Engine::Node& UnplayableNotice;
     };
 
     explicit HudScreen(const Parts& parts) : _parts(parts) {}
@@ -24,6 +26,7 @@ public:
     void Construct(Engine::IDevice& device) { _device = &device; }
 
     Game::StorySection& StorySection() const { return _parts.StorySection; }
+    Engine::Node& UnplayableNotice() const { return _parts.UnplayableNotice; }
 
     /// The link of each tapped choice. One that nobody is waiting for is lost.
     Engine::Observable<Corvantis::Story::Nodes::Link> ChangeStoryPositionCommand() const {

@@ -125,16 +125,27 @@ Button& AddHeaderButton(Node& screen, const Kit& kit, const std::string& name, f
     return kit.AddIconButton(screen.AddChild(name).Pin(Anchor::TopLeft, Vec2(Theme::TapSize), offset), "icon_" + name);
 }
 
+Node& AddUnplayableNotice(Node& screen, const Kit& kit) {
+    auto& notice = screen.AddChild("Unplayable").Center({Theme::ColumnWidth - 2 * Theme::Margin, 0});
+    notice.Add<Panel>(Theme::Card);
+    notice.Add<VerticalLayout>(LayoutOptions{.Padding = Insets::All(Theme::Padding)});
+    notice.FitToContent(Fit::Height).SetActive(false);
+    kit.AddWords(notice.AddChild("Words"), "part_unplayable", Theme::Centered(Theme::Prose), Theme::Ink);
+    return notice;
+}
+
 } // namespace
 
 HudScreen& BuildHudScreen(Node& parent, const Kit& kit) {
     auto& screen = AddScreenNode(parent, "Hud");
     auto& section = AddStorySection(screen, kit);
+    auto& notice = AddUnplayableNotice(screen, kit);
     AddRating(screen, kit);
     AddWallet(screen, kit);
     return screen.Add<HudScreen>(HudScreen::Parts{.StorySection = section,
                                                   .RestartButton = &AddHeaderButton(screen, kit, "restart", 1),
-                                                  .MainMenuButton = AddHeaderButton(screen, kit, "menu", 0)});
+                                                  .MainMenuButton = AddHeaderButton(screen, kit, "menu", 0),
+                                                  .UnplayableNotice = notice});
 }
 
 } // namespace Game
