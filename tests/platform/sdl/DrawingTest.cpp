@@ -95,7 +95,7 @@ TEST_F(Drawing, APanelFarTallerThanTheWindowIsDrawnWithNoMoreMemoryThanTheWindow
 
 // Each file draws at a size other than the one that it seems to declare: the rasteriser reads units, takes a side that
 // is not given from the view box, and reads the last root of a file.
-TEST_F(Drawing, AWholeWindowPictureCostsAboutTheSameMemoryWhateverSizeItsFileClaims) {
+TEST_F(Drawing, AWholeWindowPictureTakesAFewMegabytesWhateverSizeItsFileClaims) {
     const std::string drawing = R"(<rect width="100" height="100" fill="red"/></svg>)";
     const auto show = [&](const std::string& file) {
         const auto size = ReadPictureSize(file);
@@ -104,7 +104,6 @@ TEST_F(Drawing, AWholeWindowPictureCostsAboutTheSameMemoryWhateverSizeItsFileCla
         At(0, 0);
     };
     show(R"(<svg viewBox="0 0 100 100">)" + drawing);
-    const double normal = PeakMegabytes();
 
     for (const std::string_view root : {
              R"(<svg width="1in" height="4800" viewBox="0 0 100 100">)",
@@ -121,8 +120,10 @@ TEST_F(Drawing, AWholeWindowPictureCostsAboutTheSameMemoryWhateverSizeItsFileCla
              R"(<!-- <svg width="100" height="100"> --><svg width="100" height="4800">)",
              R"(<svg width="100" height="100"><svg width="100" height="4800"/>)",
          }) {
+        // Each picture is compared with the peak before it, since a sanitizer keeps what was freed for a while.
+        const double before = PeakMegabytes();
         show(std::string(root) + drawing);
-        EXPECT_LT(PeakMegabytes() - normal, 16) << root;
+        EXPECT_LT(PeakMegabytes() - before, 16) << root;
     }
 }
 
