@@ -148,7 +148,9 @@ void StoryEngine::ChangePassage(const Abstraction::PassageId& passageId, StorySn
     snapshot.PassageId = passageId;
     for (const auto& [variable, value] : snapshot.Variables) StoreTextsOf(value.get(), snapshot);
     snapshot.PassageEnumerator.Enter(passage->Body);
-    if (&snapshot == &_currentSnapshot) NextPassage.Emit(passageId);
+    if (&snapshot != &_currentSnapshot) return;
+    _missingLocales.clear();
+    NextPassage.Emit(passageId);
 }
 
 // The sets leave the nodes all at once, but each stays pending, for the variable reads, until it is committed.

@@ -6,6 +6,9 @@
 #include "story/Nodes.h"
 #include "story/StorySnapshot.h"
 
+#include <string>
+#include <vector>
+
 namespace Corvantis::Story {
 
 /// Runs a story for a caller that pulls its nodes: MoveNext until it gives null, MakeChoice with one of the links,
@@ -113,6 +116,9 @@ private:
     Base::Logger<StoryEngine> _logger;
     StoryPtr _story;
     StorySnapshot _currentSnapshot;
+    /// The locales that lookups have lacked since the current snapshot entered its passage, each logged once there:
+    /// every line of a passage asks for the same locale.
+    mutable std::vector<std::string> _missingLocales;
 };
 
 } // namespace Corvantis::Story

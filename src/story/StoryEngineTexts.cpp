@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Corvantis::Story {
 namespace {
 
@@ -97,7 +99,10 @@ std::string StoryEngine::LocalizedTextFor(const NodeId& nodeId, std::string_view
     const auto& locales = OrCurrent(snapshot).Localization;
     const auto* texts = locales.Find(localeId);
     if (!texts) {
-        _logger.Error(fmt::format("there is no text for target locale '{}'", Base::Log::Outside(localeId)));
+        if (std::ranges::find(_missingLocales, localeId) == _missingLocales.end()) {
+            _missingLocales.emplace_back(localeId);
+            _logger.Error(fmt::format("there is no text for target locale '{}'", Base::Log::Outside(localeId)));
+        }
         texts = locales.Find(OriginalLocale);
     }
     const auto* text = texts ? texts->Find(nodeId) : nullptr;

@@ -13,6 +13,7 @@
 #include "play/wallet/WalletData.h"
 #include "play/wallet/WalletService.h"
 #include "support/ContentCopy.h"
+#include "support/HeapInUse.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
@@ -94,6 +95,24 @@ TEST(StoryLoop, NothingNeedsAFrameWhileAPassageWaitsForAChoiceButTypingAndMotion
     EXPECT_TRUE(needsFrames());
     game.Play("see Again\nwait 2");
     EXPECT_FALSE(needsFrames());
+}
+
+// The name plate shows one name at a time, however many speakers a passage has; loading alone may take 60 bytes a byte.
+TEST(StoryLoop, APassageOfManySpeakersHoldsNoMoreThanItsStoryWhileItIsShown) {
+    using Testing::HeapInUse;
+    if (HeapInUse() == 0) GTEST_SKIP() << "This heap tells nothing of its use.";
+    const auto heldWhileShown = [](const std::string& story) {
+        const auto before = static_cast<double>(HeapInUse());
+        StoryGame game(story);
+        game.Play("see Q");
+        return static_cast<double>(HeapInUse()) - before;
+    };
+    const double oneSpeaker = heldWhileShown(":: Start\nQ::\n");
+    for (const std::string_view shape : {"Q::", "[Q::bbbbbbbbbb"}) {
+        std::string story = ":: Start\n";
+        while (story.size() < 600'000) story += shape;
+        EXPECT_LE(heldWhileShown(story) - oneSpeaker, 60.0 * static_cast<double>(story.size())) << shape;
+    }
 }
 
 TEST(StoryLoop, AChoiceTakesTheLayoutOfItsTargetsTagLetterForLetter) {

@@ -265,6 +265,28 @@ TEST(StoryEngine, KeepsEveryTextInEveryLocale) {
     EXPECT_EQ(engine.LocalizedTextFor(link, "original"), "{#Start#link#1}");
 }
 
+TEST(StoryEngine, LogsALocaleThatTheStoryLacksOnceAPassage) {
+    Reader reader(":: Start\n" + Repeated("Ann:: A line. ", 1000) + "[[Next]]\n:: Next\nB.[[Start]]");
+    const auto shownIn = [&](std::string_view locale) {
+        for (const auto& node : reader.Engine.Nodes()) reader.Engine.LocalizedTextFor(*node, locale);
+    };
+
+    reader.Read();
+    shownIn("fr");
+    shownIn("fr");
+    shownIn("de");
+    EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(Logged("Error", "there is no text for target locale 'fr'"),
+                                                  Logged("Error", "there is no text for target locale 'de'")));
+
+    for (int passage = 0; passage < 2; ++passage) {
+        reader.Follow();
+        reader.Read();
+        shownIn("fr");
+    }
+    EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(Logged("Error", "there is no text for target locale 'fr'"),
+                                                  Logged("Error", "there is no text for target locale 'fr'")));
+}
+
 /// A passage of `count` sets and a link onwards, the sets in the link's hook if `inHook`.
 std::string ManySets(std::size_t count, bool distinct, bool inHook) {
     std::string sets;

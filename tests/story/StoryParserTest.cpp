@@ -1,21 +1,16 @@
 #include "base/Errors.h"
 #include "story/Scripts.h"
 #include "story/grammar/PassageHeader.h"
+#include "support/HeapInUse.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
 
 namespace Corvantis::Story {
 namespace {
 
 using namespace Testing;
 using namespace testing;
-
-std::size_t HeapInUse() {
-    const auto heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
-}
 
 std::vector<std::string> PassageNames(const Nodes::Story& story) {
     std::vector<std::string> names;
@@ -138,7 +133,6 @@ TEST(StoryParser, RefusesAPassageNameLongerThanItsBound) {
 
 // A story is downloaded text, and in the densest shapes almost every byte makes a node.
 TEST(StoryParser, TakesAtMostSixtyBytesForEachByteOfAnyShapeOfStory) {
-    // What the sanitizers allocate, glibc does not count.
     if (HeapInUse() == 0) GTEST_SKIP() << "This heap tells nothing of its use.";
     for (const std::string_view shape : {"[a]b", "[a]", "a[]", "[]", "[[a]]", "a::", "(if: true)[a]", "Some prose. "}) {
         const auto script = ":: Start\n" + Repeated(shape, 100'000);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -44,10 +45,22 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
     return {};
 }
 
-/// Zero for what is not a plain length.
+/// Zero for what is not a number.
+double Number(std::string_view text) {
+    return std::clamp(Base::ParseNumber(text).value_or(0), -1e9, 1e9);
+}
+
+/// In pixels at 96 an inch, as the rasteriser reads it. Zero for what is not a length, and for one relative to a font
+/// or a box (em, ex, %), which the rasteriser also takes as unset.
 float Length(std::string_view text) {
-    if (text.ends_with("px")) text.remove_suffix(2);
-    return static_cast<float>(std::clamp(Base::ParseNumber(text).value_or(0), -1e9, 1e9));
+    using Unit = std::pair<std::string_view, double>;
+    static constexpr Unit PixelsPerUnit[] = {
+        {"", 1}, {"px", 1}, {"in", 96}, {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"pt", 96 / 72.}, {"pc", 96 / 6.},
+    };
+    text = Base::TrimEnd(text);
+    const std::size_t unitStart = text.find_last_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ%") + 1;
+    const auto unit = std::ranges::find(PixelsPerUnit, text.substr(unitStart), &Unit::first);
+    return unit != std::end(PixelsPerUnit) ? static_cast<float>(Number(text.substr(0, unitStart)) * unit->second) : 0;
 }
 
 Vec2 ViewBoxSize(std::string_view box) {
@@ -55,7 +68,7 @@ Vec2 ViewBoxSize(std::string_view box) {
     std::vector<float> numbers;
     for (std::size_t start = box.find_first_not_of(separators); start != NotFound;) {
         const std::size_t end = box.find_first_of(separators, start);
-        numbers.push_back(Length(box.substr(start, end - start)));
+        numbers.push_back(static_cast<float>(Number(box.substr(start, end - start))));
         start = box.find_first_not_of(separators, end);
     }
     return numbers.size() == 4 ? Vec2(numbers[2], numbers[3]) : Vec2(0);
@@ -65,9 +78,11 @@ Vec2 SvgSize(std::string_view file) {
     const std::size_t start = file.find("<svg");
     if (start == NotFound || file.find("</svg>", start) == NotFound) return {0, 0};
 
+    // A side that is not given is the view box's, whatever the other side is.
     const std::string_view tag = file.substr(start, file.find('>', start) - start);
     const Vec2 size(Length(Attribute(tag, "width")), Length(Attribute(tag, "height")));
-    return size.x > 0 && size.y > 0 ? size : ViewBoxSize(Attribute(tag, "viewBox"));
+    const Vec2 box = ViewBoxSize(Attribute(tag, "viewBox"));
+    return {size.x != 0 ? size.x : box.x, size.y != 0 ? size.y : box.y};
 }
 
 } // namespace

@@ -39,8 +39,12 @@ Decoded Decode(const Sprite& picture, float scale) {
         return {CopyOf(*surface), Vec2(surface->w, surface->h)};
     }
 
+    // The drawing keeps its own proportions inside the box, so one that is not the size that its file seems to declare
+    // costs no more than the size declared. A row to spare keeps a true one at the width asked for.
     const float width = std::max(1.f, std::ceil(picture.Size().x * scale - Sliver));
-    const auto surface = Own(IMG_LoadSizedSVG_RW(file.get(), static_cast<int>(width), 0), failure);
+    const float height = std::ceil(picture.Size().y * width / picture.Size().x) + 1;
+    const auto surface =
+        Own(IMG_LoadSizedSVG_RW(file.get(), static_cast<int>(width), static_cast<int>(height)), failure);
     const Vec2 covered = glm::floor(picture.Size() * width / picture.Size().x + Sliver);
     return {CopyOf(*surface), glm::clamp(covered, Vec2(1), Vec2(surface->w, surface->h))};
 }

@@ -34,19 +34,25 @@ Task<> StoryDrawState::DrawAsync(CancellationToken token) {
         co_await _background.ChangeTo(_storyData.BackgroundId, false, token);
     }
     co_await _section.Clear(token);
+    // The plate shows one name, so a speaker's line ends the wait for the name before it, which is then no longer
+    // shown: a passage of many speakers holds one wait, not one for each of them.
+    Task<> speaking;
     while (const auto node = _engine.MoveNext()) {
-        co_await Draw(node, token);
+        if (const auto* speaker = As<Nodes::Speaker>(node)) {
+            co_await _section.Show(true, token);
+            speaking = _section.Speaker(*speaker, token);
+        } else {
+            co_await Draw(node, token);
+        }
         token.ThrowIfCancellationRequested();
     }
+    if (!speaking.IsDone()) Forget(std::move(speaking));
     co_await _section.ShowLinks(token);
     Machine().EnterState<StoryChoiceState>();
 }
 
 Task<> StoryDrawState::Draw(NodePtr node, CancellationToken token) {
-    if (const auto* speaker = As<Nodes::Speaker>(node)) {
-        co_await _section.Show(true, token);
-        Forget(_section.Speaker(*speaker, token));
-    } else if (const auto* text = As<Nodes::Text>(node)) {
+    if (const auto* text = As<Nodes::Text>(node)) {
         co_await _section.Show(true, token);
         co_await _section.Text(*text, token);
     } else if (const auto* link = As<Nodes::Link>(node)) {

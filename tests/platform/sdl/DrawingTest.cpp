@@ -39,6 +39,12 @@ Sprite Quarters() {
         <rect width="5" height="5" fill="#f00"/><rect x="5" width="5" height="5" fill="#0f0"/></svg>)"};
 }
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 DrawCommand Paper() {
     return {PanelShape{Colors::White}, {{0, 0}, Viewport::ReferenceSize}};
 }
@@ -76,20 +82,49 @@ TEST_F(Drawing, APanelHasSmoothCornersABorderAGradientAndAShadow) {
 }
 
 TEST_F(Drawing, APanelFarTallerThanTheWindowIsDrawnWithNoMoreMemoryThanTheWindowNeeds) {
-    const auto peakMegabytes = [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        return static_cast<double>(usage.ru_maxrss) / 1024;
-    };
     Show({});
     At(0, 0);
-    const double before = peakMegabytes();
+    const double before = PeakMegabytes();
 
     // As tall as a passage of a few hundred thousand characters.
     Show({{PanelShape{Red, {}, 40, {}, {Colors::Black, 20, {0, -10}}}, {{100, -400'000}, {980, 1'800}}}});
     for (const float y : {20.f, 960.f, 1700.f}) EXPECT_THAT(At(540, y), LooksLike(Red)) << y;
     EXPECT_THAT(At(50, 960), LooksLike(Colors::White));
-    EXPECT_LT(peakMegabytes() - before, 32);
+    EXPECT_LT(PeakMegabytes() - before, 32);
+}
+
+// Each file draws at a size other than the one that it seems to declare: the rasteriser reads units, takes a side that
+// is not given from the view box, and reads the last root of a file.
+TEST_F(Drawing, AWholeWindowPictureTakesAFewMegabytesWhateverSizeItsFileClaims) {
+    const std::string drawing = R"(<rect width="100" height="100" fill="red"/></svg>)";
+    const auto show = [&](const std::string& file) {
+        const auto size = ReadPictureSize(file);
+        ASSERT_TRUE(size) << file;
+        Show({{PictureShape{Sprite("picture", *size, file)}, {{0, 0}, Viewport::ReferenceSize}}});
+        At(0, 0);
+    };
+    show(R"(<svg viewBox="0 0 100 100">)" + drawing);
+
+    for (const std::string_view root : {
+             R"(<svg width="1in" height="4800" viewBox="0 0 100 100">)",
+             R"(<svg width="1cm" height="1890" viewBox="0 0 100 100">)",
+             R"(<svg width="10mm" height="1890" viewBox="0 0 100 100">)",
+             R"(<svg width="72pt" height="4800" viewBox="0 0 100 100">)",
+             R"(<svg width="6pc" height="4800" viewBox="0 0 100 100">)",
+             R"(<svg width="1em" height="4800" viewBox="0 0 100 100">)",
+             R"(<svg width="1%" height="4800" viewBox="0 0 100 100">)",
+             R"(<svg height="4800" viewBox="0 0 100 100">)",
+             R"(<svg width="2" viewBox="0 0 100 100">)",
+             R"(<svg width="1in" height="4800">)",
+             R"(<svg font-size="1" width="2em" height="100" viewBox="0 0 100 100">)",
+             R"(<!-- <svg width="100" height="100"> --><svg width="100" height="4800">)",
+             R"(<svg width="100" height="100"><svg width="100" height="4800"/>)",
+         }) {
+        // Each picture is compared with the peak before it, since a sanitizer keeps what was freed for a while.
+        const double before = PeakMegabytes();
+        show(std::string(root) + drawing);
+        EXPECT_LT(PeakMegabytes() - before, 16) << root;
+    }
 }
 
 TEST_F(Drawing, ShapesAreClippedFadedAndTurnedCounterClockwise) {
