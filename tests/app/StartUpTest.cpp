@@ -241,6 +241,21 @@ TEST_F(StartUp, RefusesANegativeStartingAmountAndNamesIt) {
                 Contains(HasSubstr(R"(wallet.json: "_default_currencies.Diamonds" must not be negative)")));
 }
 
+TEST_F(StartUp, WritesTheProgressOnItsOwnOnceTheDiskCanTakeItAgain) {
+    const auto data = Data.Write("data", "not a folder");
+    GameHarness game({Content.Path(), data});
+    const auto isWarned = [&] { return game.Player().FindTextContaining("can't be saved") != nullptr; };
+    Play(game, "tap @agree\ntap Onward\nsee Second words.\nwait 2");
+    EXPECT_TRUE(isWarned());
+    TestLog::TakeErrors();
+
+    std::filesystem::remove(data);
+    std::filesystem::create_directory(data);
+    Play(game, "wait 20");
+    EXPECT_FALSE(isWarned());
+    EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
+}
+
 TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {
     // A data folder that is a file fails every write, as a full disk or a read-only folder would.
     const auto data = Data.Write("data", "not a folder");

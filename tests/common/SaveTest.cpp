@@ -2,6 +2,7 @@
 #include "common/messages/SaveMessages.h"
 #include "common/save/ISaveData.h"
 #include "common/save/ISaveService.h"
+#include "common/save/AutoSaveSystem.h"
 #include "common/save/SaveConfig.h"
 #include "engine/json/JsonReader.h"
 
@@ -347,6 +348,30 @@ TEST_F(SaveTest, MovesAsideAFileThatCannotBeOpened) {
     Open();
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
     EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "locked");
+}
+
+TEST_F(SaveTest, TriesAFailedWriteAgainEveryFewSecondsUntilItSucceeds) {
+    Open();
+    const auto& saved = Record<Messages::Save::Saved>();
+    const auto attempts = [this] { return std::ranges::count(Disk.Changes, "write save.json.tmp"); };
+    Disk.Failing = "write save.json.tmp";
+    Earn(8);
+    Pass(2s);
+    ASSERT_EQ(attempts(), 1);
+
+    // Some sixty frames a second, and one write every few seconds.
+    Pass(AutoSaveSystem::RetryInterval * 6);
+    EXPECT_THAT(attempts(), AllOf(Ge(1 + 5), Le(1 + 7)));
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left"));
+
+    Disk.Failing.clear();
+    Pass(AutoSaveSystem::RetryInterval + 1s);
+    EXPECT_EQ(CoinsOnDisk(), 8);
+    EXPECT_THAT(saved, SizeIs(1));
+
+    const auto written = attempts();
+    Pass(AutoSaveSystem::RetryInterval * 4);
+    EXPECT_EQ(attempts(), written);
 }
 
 TEST_F(SaveTest, AResetDeletesTheFileAndReachesTheGameOnTheNextLoad) {
