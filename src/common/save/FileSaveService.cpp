@@ -135,7 +135,7 @@ void FileSaveService::KeepFileAsRead() {
 
 std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
     try {
-        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = _files.Read(_config.SavePath())));
+        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = ReadFile()));
         Base::Log::Warning("No save file found. Starting with default values.");
     } catch (const std::exception&) {
         Base::Log::Error("Failed to load save data. The file may be corrupted or in an incompatible format.");
@@ -143,6 +143,16 @@ std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
         MustKeep(Copy::Damaged);
     }
     return Entries{};
+}
+
+std::string FileSaveService::ReadFile() const {
+    try {
+        return _files.ReadRegular(_config.SavePath(), MaxFileBytes);
+    } catch (const std::exception& failure) {
+        // Unlike the parser's, these name only the file and what keeps it from being read.
+        Base::Log::Warning("{}", failure.what());
+        throw;
+    }
 }
 
 std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::string_view text) {
@@ -187,8 +197,9 @@ void FileSaveService::MustKeep(Copy copy) {
 void FileSaveService::KeepCopy() {
     const auto file = _config.SavePath();
     const auto suffix = SuffixOf(_mustKeep == Copy::Damaged);
+    const auto names = _files.List(file.parent_path());
     std::uint64_t last = 0;
-    for (const auto& name : _files.List(file.parent_path())) {
+    for (const auto& name : names) {
         for (const bool isDamaged : {false, true})
             last = std::max(last, CopyNumber(name, file.filename().string(), SuffixOf(isDamaged)).value_or(0));
     }
@@ -198,8 +209,9 @@ void FileSaveService::KeepCopy() {
     if (_readFile) {
         ReplaceFile(_files, copy, *_readFile);
     } else {
-        if (!_files.Exists(file)) return void(_mustKeep = Copy::None);
-        _files.Rename(file, copy); // What cannot even be read can still be moved out of harm's way.
+        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device.
+        if (std::ranges::find(names, file.filename().string()) == names.end()) return void(_mustKeep = Copy::None);
+        _files.Rename(file, copy);
     }
     Base::Log::Warning("The save file as it was read is kept at {}", copy.string());
     _mustKeep = Copy::None;
