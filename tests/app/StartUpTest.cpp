@@ -217,6 +217,21 @@ TEST_F(StartUp, KeepsTheSaveAsItWasBeforeLosingProgressThatThisVersionCannotHold
     }
 }
 
+TEST_F(StartUp, ReadsTheValuesThatItWritesByLeavingThemOutWithoutKeepingACopy) {
+    PlayToTheSecondPassage();
+    const auto played = Data.Read("save.json");
+    const std::function<void(Json&)> cases[] = {
+        [](Json& story) { story["prices_paid"] = false; },
+        [](Json& story) { story["paid_prices"] = Json::array(); },
+    };
+    for (const auto& change : cases) {
+        Data.Write("save.json", WithRecord(played, "StorySaveData", change));
+        GameHarness(Options()).WaitFor("Second words.");
+        EXPECT_THAT(TestLog::TakeWarnings(), Not(Contains(HasSubstr("holds more"))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Data.Path() / "save.json.1.kept"));
+}
+
 TEST_F(StartUp, TakesANegativeBalanceInTheSaveForDamageAndStartsTheWalletAfresh) {
     PlayToTheSecondPassage();
     const auto played = Data.Read("save.json");

@@ -447,6 +447,38 @@ TEST_F(SaveTest, TriesAFailedWriteAgainEveryFewSecondsUntilItSucceeds) {
     EXPECT_EQ(attempts(), written);
 }
 
+TEST_F(SaveTest, NumbersACopyAfterTheHighestNumberBesideTheSaveHoweverHighItIs) {
+    Folder.Write("save.json.18446744073709551615.kept", "planted");
+    Folder.Write("save.json.0099.corrupt", "kept by hand");
+    for (const auto* damaged : {"damaged 1", "damaged 2"}) {
+        Folder.Write("save.json", damaged);
+        Open();
+        Quit();
+    }
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551615.kept"), "planted");
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551616.corrupt"), "damaged 1");
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551617.corrupt"), "damaged 2");
+    EXPECT_EQ(Folder.Read("save.json.0099.corrupt"), "kept by hand");
+    TestLog::TakeErrors();
+}
+
+TEST_F(SaveTest, KeepsACopyOfAFileThatNamedAMemberTwiceBeforeItIsRewritten) {
+    const std::string cases[] = {
+        fmt::format(R"({{"{0}":"{{\"coins\":1}}","{0}":"{{\"coins\":99}}"}})", PurseKey),
+        FileWith(R"({"coins":1,"coins":99})"),
+    };
+    for (int copy = 1; const auto& file : cases) {
+        SCOPED_TRACE(file);
+        Folder.Write("save.json", file);
+        Open();
+        EXPECT_EQ(Live.Coins, 99);
+        Quit();
+        EXPECT_EQ(Folder.Read(Copy(copy++, "kept").filename()), file);
+        EXPECT_EQ(CoinsOnDisk(), 99);
+    }
+    TestLog::TakeWarnings();
+}
+
 TEST_F(SaveTest, AResetDeletesTheFileAndReachesTheGameOnTheNextLoad) {
     Open();
     Earn(40);
