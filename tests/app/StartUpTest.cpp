@@ -11,6 +11,7 @@ namespace {
 
 using namespace Engine;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -110,6 +111,7 @@ TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameSta
         {"wallet", R"({"_default_currencies": {"Money": "lots"}})"},
         {"wallet", R"({"_default_currencies": {"Money": 1.5}})"},
         {"wallet", R"({"_default_currencies": {"Pearls": 3}})"},
+        {"wallet", R"({"_default_currencies": {"Money": -5}})"},
         {"screens", R"({"TermsAndPolicyScreen": 99})"},
         {"screens", R"({"HudScreen": "F"})"},
         {"screens", "{not json"},
@@ -213,6 +215,60 @@ TEST_F(StartUp, KeepsTheSaveAsItWasBeforeLosingProgressThatThisVersionCannotHold
         EXPECT_EQ(Data.Read(fmt::format("save.json.{}.kept", copy++)), file);
         EXPECT_THAT(TestLog::TakeWarnings(), Contains(HasSubstr("save file as it was read is kept at")));
     }
+}
+
+TEST_F(StartUp, ReadsTheValuesThatItWritesByLeavingThemOutWithoutKeepingACopy) {
+    PlayToTheSecondPassage();
+    const auto played = Data.Read("save.json");
+    const std::function<void(Json&)> cases[] = {
+        [](Json& story) { story["prices_paid"] = false; },
+        [](Json& story) { story["paid_prices"] = Json::array(); },
+    };
+    for (const auto& change : cases) {
+        Data.Write("save.json", WithRecord(played, "StorySaveData", change));
+        GameHarness(Options()).WaitFor("Second words.");
+        EXPECT_THAT(TestLog::TakeWarnings(), Not(Contains(HasSubstr("holds more"))));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Data.Path() / "save.json.1.kept"));
+}
+
+TEST_F(StartUp, TakesANegativeBalanceInTheSaveForDamageAndStartsTheWalletAfresh) {
+    PlayToTheSecondPassage();
+    const auto played = Data.Read("save.json");
+    for (int copy = 1; const auto* currency : {"Money", "Diamonds"}) {
+        SCOPED_TRACE(currency);
+        const auto file =
+            WithRecord(played, "WalletSaveData", [&](Json& wallet) { wallet["currencies"][currency] = -50; });
+        Data.Write("save.json", file);
+        GameHarness(Options()).WaitFor("Second words.");
+        EXPECT_THAT(TestLog::TakeErrors(),
+                    ElementsAre("Failed to populate save data for type Game.Features.Wallet.Data.WalletSaveData. "
+                                "Using default values."));
+        EXPECT_EQ(Data.Read(fmt::format("save.json.{}.corrupt", copy++)), file);
+        EXPECT_THAT(Data.Read("save.json"), Not(HasSubstr("-50")));
+    }
+}
+
+TEST_F(StartUp, RefusesANegativeStartingAmountAndNamesIt) {
+    Content.Write("config/wallet.json", R"({"_default_currencies": {"Money": 100, "Diamonds": -5}})");
+    GameHarness(Options()).WaitFor(Failure);
+    EXPECT_THAT(TestLog::TakeErrors(),
+                Contains(HasSubstr(R"(wallet.json: "_default_currencies.Diamonds" must not be negative)")));
+}
+
+TEST_F(StartUp, WritesTheProgressOnItsOwnOnceTheDiskCanTakeItAgain) {
+    const auto data = Data.Write("data", "not a folder");
+    GameHarness game({Content.Path(), data});
+    const auto isWarned = [&] { return game.Player().FindTextContaining("can't be saved") != nullptr; };
+    Play(game, "tap @agree\ntap Onward\nsee Second words.\nwait 2");
+    EXPECT_TRUE(isWarned());
+    TestLog::TakeErrors();
+
+    std::filesystem::remove(data);
+    std::filesystem::create_directory(data);
+    Play(game, "wait 20");
+    EXPECT_FALSE(isWarned());
+    EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
 }
 
 TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {

@@ -98,6 +98,15 @@ TEST_F(AnalyticsTest, TheJournalStaysWithinItsSizeAndKeepsTheLatestEvents) {
     EXPECT_EQ(Journal("attribution").back(), R"(probe {"n":50})");
 }
 
+TEST_F(AnalyticsTest, TheJournalAppendsNothingThroughALink) {
+    const TempFolder elsewhere;
+    create_symlink(elsewhere.Write("notes.txt", "mine"), Folder.Path() / "analytics.jsonl");
+    Build();
+    Get<IAnalyticsService>().LogEvent(Probe());
+    EXPECT_EQ(elsewhere.Read("notes.txt"), "mine");
+    EXPECT_THAT(TestLog::TakeErrors(), Each(HasSubstr("analytics.jsonl")));
+}
+
 TEST(AnalyticsEvent, EqualsOnlyItsCopiesAndPrintsItsParameters) {
     const Probe probe({{"flag", true}, {"n", 2}});
     EXPECT_EQ(Probe(probe), probe);

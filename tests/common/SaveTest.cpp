@@ -1,11 +1,14 @@
 #include "common/CommonTest.h"
 #include "common/messages/SaveMessages.h"
+#include "common/save/AutoSaveSystem.h"
+#include "common/save/FileSaveService.h"
 #include "common/save/ISaveData.h"
 #include "common/save/ISaveService.h"
 #include "common/save/SaveConfig.h"
 #include "engine/json/JsonReader.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace Corvantis::Common {
 namespace {
@@ -53,13 +56,16 @@ struct FailingDisk final : IFileSystem {
     void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
     void Remove(const Path& file) override { Disk.Remove(file); }
 
-    std::string Read(const Path& file) const override {
+    std::string Read(const Path& file) const override { return Disk.Read(file); }
+    void Write(const Path& file, std::string_view bytes) override { Disk.Write(file, bytes); }
+
+    std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {
         if (!CanRead) throw std::runtime_error("Cannot read");
-        return Disk.Read(file);
+        return Disk.ReadRegular(file, maxBytes);
     }
 
-    void Write(const Path& file, std::string_view bytes) override {
-        Disk.Write(file, bytes.substr(0, bytes.size() / 2));
+    void Create(const Path& file, std::string_view bytes) override {
+        Disk.Create(file, bytes.substr(0, bytes.size() / 2));
         Change("write " + file.filename().string());
         Disk.Write(file, bytes);
     }
@@ -347,6 +353,130 @@ TEST_F(SaveTest, MovesAsideAFileThatCannotBeOpened) {
     Open();
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
     EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "locked");
+}
+
+TEST_F(SaveTest, TakesOnlyARegularFileOfBoundedSizeAsTheSave) {
+    const auto save = Folder.Path() / "save.json";
+    struct Case {
+        std::string Kind;
+        std::function<void()> Make;
+        bool IsMovedAside; // Only a regular file can be, for whoever wants to look at it.
+    };
+    const Case cases[] = {
+        {"a link to an endless device", [&] { create_symlink("/dev/zero", save); }, false},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, false},
+        {"a file larger than any save",
+         [&] {
+             Folder.Write("save.json", "");
+             resize_file(save, FileSaveService::MaxFileBytes + 1);
+         },
+         true},
+    };
+    for (const auto& [kind, make, isMovedAside] : cases) {
+        SCOPED_TRACE(kind);
+        make();
+        Open();
+        EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
+        EXPECT_THAT(TestLog::TakeWarnings(), Contains(StartsWith(save.string())));
+        EXPECT_EQ(Live.Coins, StartingCoins);
+        EXPECT_EQ(exists(Copy(1, "corrupt")), isMovedAside);
+
+        Earn(60);
+        Quit();
+        EXPECT_TRUE(is_regular_file(symlink_status(save)));
+        EXPECT_EQ(CoinsOnDisk(), 60);
+        remove(save);
+    }
+}
+
+TEST_F(SaveTest, WritesNothingThroughWhatHoldsTheNameOfItsDraft) {
+    const TempFolder elsewhere;
+    const auto outside = elsewhere.Write("notes.txt", "mine");
+    const auto draft = Folder.Path() / "save.json.tmp";
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"a link to a file elsewhere", [&] { create_symlink(outside, draft); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }},
+        {"a draft left by a run that was killed", [&] { Folder.Write("save.json.tmp", "half a"); }},
+    };
+    for (int coins = 1; const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        Open();
+        make();
+        Earn(coins);
+        Quit();
+        EXPECT_EQ(CoinsOnDisk(), coins++);
+        EXPECT_EQ(elsewhere.Read("notes.txt"), "mine");
+        EXPECT_FALSE(exists(symlink_status(draft)));
+    }
+}
+
+TEST_F(SaveTest, ReadsASaveThatIsALinkToAFileElsewhereButNeverWritesThroughIt) {
+    const TempFolder synced;
+    const auto kept = FileWith(R"({"coins":99})");
+    create_symlink(synced.Write("save.json", kept), Folder.Path() / "save.json");
+    Open();
+    EXPECT_EQ(Live.Coins, 99);
+
+    Earn(100);
+    Quit();
+    EXPECT_EQ(synced.Read("save.json"), kept);
+    EXPECT_EQ(CoinsOnDisk(), 100);
+}
+
+TEST_F(SaveTest, TriesAFailedWriteAgainEveryFewSecondsUntilItSucceeds) {
+    Open();
+    const auto& saved = Record<Messages::Save::Saved>();
+    const auto attempts = [this] { return std::ranges::count(Disk.Changes, "write save.json.tmp"); };
+    Disk.Failing = "write save.json.tmp";
+    Earn(8);
+    Pass(2s);
+    ASSERT_EQ(attempts(), 1);
+
+    // Some sixty frames a second, and one write every few seconds.
+    Pass(AutoSaveSystem::RetryInterval * 6);
+    EXPECT_THAT(attempts(), AllOf(Ge(1 + 5), Le(1 + 7)));
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left"));
+
+    Disk.Failing.clear();
+    Pass(AutoSaveSystem::RetryInterval + 1s);
+    EXPECT_EQ(CoinsOnDisk(), 8);
+    EXPECT_THAT(saved, SizeIs(1));
+
+    const auto written = attempts();
+    Pass(AutoSaveSystem::RetryInterval * 4);
+    EXPECT_EQ(attempts(), written);
+}
+
+TEST_F(SaveTest, NumbersACopyAfterTheHighestNumberBesideTheSaveHoweverHighItIs) {
+    Folder.Write("save.json.18446744073709551615.kept", "planted");
+    Folder.Write("save.json.0099.corrupt", "kept by hand");
+    for (const auto* damaged : {"damaged 1", "damaged 2"}) {
+        Folder.Write("save.json", damaged);
+        Open();
+        Quit();
+    }
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551615.kept"), "planted");
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551616.corrupt"), "damaged 1");
+    EXPECT_EQ(Folder.Read("save.json.18446744073709551617.corrupt"), "damaged 2");
+    EXPECT_EQ(Folder.Read("save.json.0099.corrupt"), "kept by hand");
+    TestLog::TakeErrors();
+}
+
+TEST_F(SaveTest, KeepsACopyOfAFileThatNamedAMemberTwiceBeforeItIsRewritten) {
+    const std::string cases[] = {
+        fmt::format(R"({{"{0}":"{{\"coins\":1}}","{0}":"{{\"coins\":99}}"}})", PurseKey),
+        FileWith(R"({"coins":1,"coins":99})"),
+    };
+    for (int copy = 1; const auto& file : cases) {
+        SCOPED_TRACE(file);
+        Folder.Write("save.json", file);
+        Open();
+        EXPECT_EQ(Live.Coins, 99);
+        Quit();
+        EXPECT_EQ(Folder.Read(Copy(copy++, "kept").filename()), file);
+        EXPECT_EQ(CoinsOnDisk(), 99);
+    }
+    TestLog::TakeWarnings();
 }
 
 TEST_F(SaveTest, AResetDeletesTheFileAndReachesTheGameOnTheNextLoad) {

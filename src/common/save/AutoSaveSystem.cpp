@@ -20,6 +20,7 @@ Task<> AutoSaveSystem::InitializeAsync() {
 }
 
 void AutoSaveSystem::OnDispose() {
+    _retry.reset();
     _saveService.SaveToFile();
 }
 
@@ -27,9 +28,14 @@ void AutoSaveSystem::WriteIfPending() {
     if (!std::exchange(_isWritePending, false)) return;
     try {
         _saveService.SaveToFile();
+        _retry.reset();
     } catch (const std::exception&) {
-        LogCurrentFailure();
         _isWritePending = true;
+        if (_retry) return; // The first failure is in the log already.
+        LogCurrentFailure();
+        // A full disk may be freed without the game hearing of it, and a kill before the next request would lose
+        // the progress.
+        _retry = Interval(_loop, RetryInterval).Subscribe([this] { WriteIfPending(); });
     }
 }
 

@@ -10,8 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -52,20 +50,48 @@ constexpr std::string_view SuffixOf(bool isDamaged) {
     return isDamaged ? "corrupt" : "kept";
 }
 
-/// The number of a copy named "<file>.<number>.<suffix>".
-std::optional<std::uint64_t> CopyNumber(std::string_view name, std::string_view file, std::string_view suffix) {
-    if (!name.starts_with(file) || !name.ends_with(suffix)) return std::nullopt;
-    name.remove_prefix(file.size());
-    name.remove_suffix(suffix.size());
-    if (name.size() < 3 || name.front() != '.' || name.back() != '.') return std::nullopt;
-    const auto digits = name.substr(1, name.size() - 2);
-    std::uint64_t number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
+/// A copy's number, in decimal digits without leading zeros. It has as many digits as it needs, so that whatever
+/// number a copy beside the save already has, the next one is larger.
+class CopyNumber {
+public:
+    /// The number of a copy named "<file>.<number>.<suffix>".
+    static std::optional<CopyNumber> Of(std::string_view name, std::string_view file, std::string_view suffix) {
+        if (!name.starts_with(file) || !name.ends_with(suffix)) return std::nullopt;
+        name.remove_prefix(file.size());
+        name.remove_suffix(suffix.size());
+        if (name.size() < 3 || name.front() != '.' || name.back() != '.') return std::nullopt;
+        auto digits = name.substr(1, name.size() - 2);
+        if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+        digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        return CopyNumber(std::string(digits));
+    }
 
-std::filesystem::path CopyPath(const std::filesystem::path& file, std::uint64_t number, std::string_view suffix) {
+    static CopyNumber Zero() { return CopyNumber("0"); }
+
+    CopyNumber Next() const {
+        auto digits = _digits;
+        const auto last = digits.find_last_not_of('9');
+        if (last == std::string::npos) return CopyNumber("1" + std::string(digits.size(), '0'));
+        ++digits[last];
+        std::fill(digits.begin() + static_cast<std::ptrdiff_t>(last) + 1, digits.end(), '0');
+        return CopyNumber(std::move(digits));
+    }
+
+    std::string_view Digits() const { return _digits; }
+
+    std::strong_ordering operator<=>(const CopyNumber& other) const {
+        if (const auto order = _digits.size() <=> other._digits.size(); order != 0) return order;
+        return _digits <=> other._digits;
+    }
+    bool operator==(const CopyNumber&) const = default;
+
+private:
+    explicit CopyNumber(std::string digits) : _digits(std::move(digits)) {}
+
+    std::string _digits;
+};
+
+std::filesystem::path CopyPath(const std::filesystem::path& file, std::string_view number, std::string_view suffix) {
     return file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), number, suffix);
 }
 
@@ -135,7 +161,7 @@ void FileSaveService::KeepFileAsRead() {
 
 std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
     try {
-        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = _files.Read(_config.SavePath())));
+        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = ReadFile()));
         Base::Log::Warning("No save file found. Starting with default values.");
     } catch (const std::exception&) {
         Base::Log::Error("Failed to load save data. The file may be corrupted or in an incompatible format.");
@@ -145,16 +171,33 @@ std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
     return Entries{};
 }
 
+std::string FileSaveService::ReadFile() const {
+    try {
+        return _files.ReadRegular(_config.SavePath(), MaxFileBytes);
+    } catch (const std::exception& failure) {
+        // Unlike the parser's, these name only the file and what keeps it from being read.
+        Base::Log::Warning("{}", failure.what());
+        throw;
+    }
+}
+
 std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::string_view text) {
     if (Base::IsBlank(text)) return std::nullopt;
+    const auto file = JsonReader::Parse(text);
+    auto repeats = file.RepeatsAMember();
     Entries entries;
-    for (const auto& [key, value] : JsonReader::Parse(text).Members()) {
+    for (const auto& [key, value] : file.Members()) {
         if (!_saveData.Has(TypeNameIn(key))) {
             Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(key)));
             _otherRecords.emplace_back(key, std::make_shared<const Json>(value.Value()));
         } else {
-            entries[TypeNameIn(key)] = value.IsNull() ? std::nullopt : std::optional(value.As<std::string>());
+            auto entry = value.IsNull() ? std::nullopt : std::optional(value.As<std::string>());
+            repeats = !entries.insert_or_assign(TypeNameIn(key), std::move(entry)).second || repeats;
         }
+    }
+    if (repeats) {
+        Base::Log::Warning("The save file holds a record twice; only the later one is used.");
+        MustKeep(Copy::Incomplete);
     }
     return entries;
 }
@@ -165,7 +208,10 @@ void FileSaveService::Restore(ISaveData& record, const std::optional<Entries>& e
         if (const auto entry = entries.value().find(typeName); entry != entries->end()) {
             const auto text = JsonReader::Parse(entry->second.value());
             record.Populate(text);
-            if (!HoldsAllOf(record.ToJson(), text.Value())) {
+            // What the record writes by leaving it out is no loss.
+            auto held = record.LeftOut();
+            held.update(record.ToJson());
+            if (text.RepeatsAMember() || !HoldsAllOf(held, text.Value())) {
                 Base::Log::Warning("The save data for type {} holds more than this version can use.", typeName);
                 MustKeep(Copy::Incomplete);
             }
@@ -186,20 +232,23 @@ void FileSaveService::MustKeep(Copy copy) {
 
 void FileSaveService::KeepCopy() {
     const auto file = _config.SavePath();
+    const auto name = file.filename().string();
     const auto suffix = SuffixOf(_mustKeep == Copy::Damaged);
-    std::uint64_t last = 0;
-    for (const auto& name : _files.List(file.parent_path())) {
+    const auto names = _files.List(file.parent_path());
+    auto last = CopyNumber::Zero();
+    for (const auto& other : names) {
         for (const bool isDamaged : {false, true})
-            last = std::max(last, CopyNumber(name, file.filename().string(), SuffixOf(isDamaged)).value_or(0));
+            last = std::max(last, CopyNumber::Of(other, name, SuffixOf(isDamaged)).value_or(CopyNumber::Zero()));
     }
     // A new number each time, so that no copy ever replaces another.
-    const auto copy = CopyPath(file, last + 1, suffix);
+    const auto copy = CopyPath(file, last.Next().Digits(), suffix);
 
     if (_readFile) {
         ReplaceFile(_files, copy, *_readFile);
     } else {
-        if (!_files.Exists(file)) return void(_mustKeep = Copy::None);
-        _files.Rename(file, copy); // What cannot even be read can still be moved out of harm's way.
+        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device.
+        if (std::ranges::find(names, name) == names.end()) return void(_mustKeep = Copy::None);
+        _files.Rename(file, copy);
     }
     Base::Log::Warning("The save file as it was read is kept at {}", copy.string());
     _mustKeep = Copy::None;
@@ -209,12 +258,14 @@ void FileSaveService::KeepCopy() {
 
 void FileSaveService::RemoveOldCopies(std::string_view suffix) {
     const auto file = _config.SavePath();
-    std::vector<std::uint64_t> numbers;
-    for (const auto& name : _files.List(file.parent_path()))
-        if (const auto number = CopyNumber(name, file.filename().string(), suffix)) numbers.push_back(*number);
-    if (numbers.size() <= KeptCopies) return;
-    std::ranges::sort(numbers, std::greater());
-    for (const auto number : std::span(numbers).subspan(KeptCopies)) _files.Remove(CopyPath(file, number, suffix));
+    std::vector<std::pair<CopyNumber, std::string>> copies;
+    for (auto& name : _files.List(file.parent_path())) {
+        if (auto number = CopyNumber::Of(name, file.filename().string(), suffix))
+            copies.emplace_back(*std::move(number), std::move(name));
+    }
+    if (copies.size() <= KeptCopies) return;
+    std::ranges::sort(copies, std::greater());
+    for (const auto& [number, name] : std::span(copies).subspan(KeptCopies)) _files.Remove(file.parent_path() / name);
 }
 
 } // namespace Corvantis::Common

@@ -5,6 +5,7 @@
 #include "common/save/SaveData.h"
 #include "engine/di/Scope.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonReader.h"
 
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ class FileSaveService final : public ISaveService {
 public:
     /// How many copies of each kind are kept: the newest.
     static constexpr std::size_t KeptCopies = 5;
+    /// Far above any file that the game writes: what is larger cannot be its save.
+    static constexpr std::uintmax_t MaxFileBytes = Engine::JsonReader::MaxFileBytes;
 
     FileSaveService(SaveData& saveData, const Engine::All<ISaveData>& records, const SaveConfig& config,
                     Engine::IFileSystem& files, Engine::MessageBus& bus);
@@ -48,6 +51,7 @@ private:
 
     /// None for a file that holds no value at all.
     std::optional<Entries> ReadEntries();
+    std::string ReadFile() const;
     std::optional<Entries> ParseEntries(std::string_view text);
     void Restore(ISaveData& record, const std::optional<Entries>& entries);
     void MustKeep(Copy copy);

@@ -30,6 +30,8 @@ public:
 
     virtual SaveRecordType Type() const = 0;
     virtual Engine::Json ToJson() const = 0;
+    /// The members that ToJson leaves out while they hold these values.
+    virtual Engine::Json LeftOut() const;
     /// Sets the saved fields that the object names and keeps the others. Throws when it cannot be read.
     virtual void Populate(const Engine::JsonReader& json) = 0;
 };

@@ -5,7 +5,9 @@ namespace Engine {
 void ReplaceFile(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes) {
     const auto draft = std::filesystem::path(file).concat(".tmp");
     try {
-        files.Write(draft, bytes);
+        // A draft left by a run that was killed, or whatever else holds its name, is never written through.
+        files.Remove(draft);
+        files.Create(draft, bytes);
         files.Flush(draft);
         files.Rename(draft, file);
     } catch (...) {

@@ -15,18 +15,27 @@ constexpr int MaxDepth = 64;
 
 } // namespace
 
-JsonReader::JsonReader(std::shared_ptr<const Json> value, std::string source, std::string place)
-    : _value(std::move(value)), _source(std::move(source)), _place(std::move(place)) {}
+JsonReader::JsonReader(std::shared_ptr<const Json> value, std::string source, std::string place, bool repeatsAMember)
+    : _value(std::move(value)), _source(std::move(source)), _place(std::move(place)), _repeatsAMember(repeatsAMember) {}
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
-    const auto limitDepth = [&source](int depth, Json::parse_event_t, const Json&) {
+    // The keys of each open object, counted: an object that ends with fewer members named one of them twice.
+    std::vector<std::size_t> keys;
+    bool repeatsAMember = false;
+    const auto watch = [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth > MaxDepth) throw JsonError(source + " is nested too deeply");
+        if (event == Json::parse_event_t::object_start) keys.push_back(0);
+        if (event == Json::parse_event_t::key) ++keys.back();
+        if (event == Json::parse_event_t::object_end) {
+            repeatsAMember = repeatsAMember || keys.back() != parsed.size();
+            keys.pop_back();
+        }
         return true;
     };
     // The parser's own messages quote the text, which may hold a secret.
     try {
-        auto value = std::make_shared<const Json>(Json::parse(text, limitDepth));
-        return {std::move(value), std::move(source), ""};
+        auto value = std::make_shared<const Json>(Json::parse(text, watch));
+        return {std::move(value), std::move(source), "", repeatsAMember};
     } catch (const Json::parse_error& error) {
         const auto line = std::ranges::count(text.substr(0, error.byte - 1), '\n') + 1;
         throw JsonError(fmt::format("{} is not valid JSON (line {})", source, line));
@@ -90,7 +99,7 @@ void JsonReader::Fail(std::string_view problem) const {
 }
 
 JsonReader JsonReader::Child(const Json& value, std::string place) const {
-    return {std::shared_ptr<const Json>(_value, &value), _source, std::move(place)};
+    return {std::shared_ptr<const Json>(_value, &value), _source, std::move(place), _repeatsAMember};
 }
 
 std::string JsonReader::PlaceOf(std::string_view member) const {

@@ -48,6 +48,8 @@ public:
     bool IsText() const;
     bool IsObject() const;
     const Json& Value() const { return *_value; }
+    /// Whether an object of the parsed text named a member twice, of which only the later one is kept.
+    bool RepeatsAMember() const { return _repeatsAMember; }
 
     /// Each of these three needs an object.
     JsonReader Member(std::string_view name) const;
@@ -74,7 +76,7 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
 
 private:
-    JsonReader(std::shared_ptr<const Json> value, std::string source, std::string place);
+    JsonReader(std::shared_ptr<const Json> value, std::string source, std::string place, bool repeatsAMember);
 
     JsonReader Child(const Json& value, std::string place) const;
     std::string PlaceOf(std::string_view member) const;
@@ -105,6 +107,7 @@ private:
     std::shared_ptr<const Json> _value;
     std::string _source;
     std::string _place;
+    bool _repeatsAMember;
 };
 
 template <class T>

@@ -38,12 +38,15 @@ public:
         struct stat status{};
         Checked("examine", [&] { return ::fstat(_descriptor, &status); });
         if (!S_ISREG(status.st_mode)) throw std::runtime_error(_path.string() + " is not a regular file");
+        const auto tooLarge = [&] {
+            return std::runtime_error(fmt::format("{} is larger than {} bytes", _path.string(), maxBytes));
+        };
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) throw tooLarge();
         std::string bytes;
         std::array<char, 16 * 1024> block;
         while (const auto size = Checked("read", [&] { return ::read(_descriptor, block.data(), block.size()); })) {
             bytes.append(block.data(), size);
-            if (bytes.size() > maxBytes)
-                throw std::runtime_error(fmt::format("{} is larger than {} bytes", _path.string(), maxBytes));
+            if (bytes.size() > maxBytes) throw tooLarge();
         }
         return bytes;
     }
@@ -93,13 +96,17 @@ std::string DiskFileSystem::Read(const fs::path& file) const {
     return OpenFile(file, O_RDONLY).ReadAll();
 }
 
+std::string DiskFileSystem::ReadRegular(const fs::path& file, std::uintmax_t maxBytes) const {
+    // Without blocking, so that a named pipe cannot hold the game; what is open is then checked, and not its name.
+    return OpenFile(file, O_RDONLY | O_NONBLOCK).ReadRegular(maxBytes);
+}
+
 std::string DiskFileSystem::ReadInside(const fs::path& folder, const fs::path& file, std::uintmax_t maxBytes) const {
     const auto root = fs::canonical(folder);
     const auto real = fs::canonical(file);
     if (std::ranges::mismatch(root, real).in1 != root.end())
         throw std::runtime_error(fmt::format("{} is no file inside {}", file.string(), folder.string()));
-    // Without blocking, so that a named pipe cannot hold the game; what is open is then checked, and not its name.
-    return OpenFile(real, O_RDONLY | O_NONBLOCK).ReadRegular(maxBytes);
+    return ReadRegular(real, maxBytes);
 }
 
 std::vector<std::string> DiskFileSystem::List(const fs::path& folder) const {
@@ -115,7 +122,11 @@ void DiskFileSystem::Write(const fs::path& file, std::string_view bytes) {
 }
 
 void DiskFileSystem::Append(const fs::path& file, std::string_view bytes) {
-    OpenForWriting(file, O_APPEND).WriteAll(bytes);
+    OpenForWriting(file, O_APPEND | O_NOFOLLOW).WriteAll(bytes);
+}
+
+void DiskFileSystem::Create(const fs::path& file, std::string_view bytes) {
+    OpenForWriting(file, O_EXCL).WriteAll(bytes);
 }
 
 void DiskFileSystem::Flush(const fs::path& fileOrFolder) {

@@ -118,6 +118,10 @@ Json StorySaveData::ToJson() const {
     return json;
 }
 
+Json StorySaveData::LeftOut() const {
+    return {{"paid_prices", Json::array()}, {"prices_paid", false}};
+}
+
 void StorySaveData::Populate(const JsonReader& json) {
     if (const auto passageId = json.Find("passage_id")) passageId->Populate("value", PassageId.Value);
     json.Populate("background_id", BackgroundId);

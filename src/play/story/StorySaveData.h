@@ -25,6 +25,7 @@ public:
 
     Corvantis::Common::SaveRecordType Type() const override { return {"Game.Features.Story.Data.StorySaveData"}; }
     Engine::Json ToJson() const override;
+    Engine::Json LeftOut() const override;
     void Populate(const Engine::JsonReader& json) override;
 
     Corvantis::Story::PassageId PassageId;

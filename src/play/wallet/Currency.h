@@ -6,6 +6,10 @@
 #include <string_view>
 #include <utility>
 
+namespace Engine {
+class JsonReader;
+}
+
 namespace Game {
 
 enum class Currency : std::int32_t { Money = 0, Diamonds = 1 };
@@ -22,5 +26,8 @@ constexpr std::string_view ResourceWord(Currency currency) {
 }
 
 using CurrencyAmounts = std::map<Currency, std::int64_t>;
+
+/// An amount from a file: a balance is never negative, so neither is what a file may set one to.
+std::int64_t ReadAmount(const Engine::JsonReader& json);
 
 } // namespace Game

@@ -46,7 +46,7 @@ void WalletSaveData::Populate(const JsonReader& json) {
     const auto currencies = json.Find("currencies");
     if (!currencies) return;
     for (const auto& [name, amount] : currencies->Members())
-        if (const auto currency = Base::ParseEnum<Currency>(name)) Currencies[*currency] = amount.As<std::int64_t>();
+        if (const auto currency = Base::ParseEnum<Currency>(name)) Currencies[*currency] = ReadAmount(amount);
 }
 
 } // namespace Game

@@ -31,9 +31,12 @@ struct MemoryFiles final : IFileSystem {
     bool Exists(const Path& file) const override { return Contents.contains(file); }
     std::uintmax_t Size(const Path& file) const override { return Contents.at(file).size(); }
     std::string Read(const Path& file) const override { return Contents.at(file); }
-    std::string ReadInside(const Path&, const Path& file, std::uintmax_t maxBytes) const override {
+    std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {
         if (Size(file) > maxBytes) throw std::runtime_error("Too large");
         return Read(file);
+    }
+    std::string ReadInside(const Path&, const Path& file, std::uintmax_t maxBytes) const override {
+        return ReadRegular(file, maxBytes);
     }
     std::vector<std::string> List(const Path& folder) const override {
         std::vector<std::string> names;
@@ -43,6 +46,9 @@ struct MemoryFiles final : IFileSystem {
     }
     void Write(const Path& file, std::string_view bytes) override { Contents[file] = bytes; }
     void Append(const Path& file, std::string_view bytes) override { Contents[file] += bytes; }
+    void Create(const Path& file, std::string_view bytes) override {
+        if (!Contents.emplace(file, bytes).second) throw std::runtime_error("Exists");
+    }
     void Flush(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { Contents[to] = Contents.extract(from).mapped(); }
     void Remove(const Path& file) override { Contents.erase(file); }
