@@ -203,6 +203,12 @@ void SceneDriver::Fail(std::string_view problem) const {
                                          fmt::join(texts, " | "), fmt::join(controls, " | ")));
 }
 
+Rect InkBounds(const Text& text) {
+    const float leading = (text.Style().LineHeight - 1) * text.Layout().FontSize() / 2;
+    const Rect lines = text.Layout().BlockIn(text.Owner().LocalRect());
+    return text.Owner().ToWorld().Bounds({lines.Min + Vec2(0, leading), lines.Max - Vec2(0, leading)});
+}
+
 std::string Printable(std::string_view text) {
     return Base::Log::OutsideText(text, Base::Log::Outside::MessageCharacters);
 }

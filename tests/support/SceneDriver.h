@@ -80,6 +80,9 @@ private:
     std::function<void()> _step;
 };
 
+/// Where the text's lines lie on the canvas, without the leading above and below them: roughly its ink.
+Engine::Rect InkBounds(const Engine::Text& text);
+
 /// For a failure's message, which a C string carries: control characters are escaped, and a long text is cut.
 std::string Printable(std::string_view text);
 

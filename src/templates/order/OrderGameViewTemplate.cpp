@@ -24,6 +24,11 @@ constexpr TextStyle DescriptionStyle = [] {
     return style;
 }();
 constexpr TextStyle FooterStyle = Theme::Aligned(Theme::Label, HorizontalAlignment::Left);
+constexpr TextStyle SignatureLabelStyle = [] {
+    auto style = Theme::Caption;
+    style.MinSize = 24;
+    return style;
+}();
 constexpr TextStyle SignStyle{.Face = {.Family = FontFamily::Serif, .Italic = true},
                               .Size = 36,
                               .MinSize = 26,
@@ -56,6 +61,7 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
     auto& signature = closing.AddChild("Signature").Stretch({.Right = SealSize});
     auto& caption = signature.AddChild("Caption").PinBottom(56);
     caption.AddChild("Line").PinTop(Theme::RuleWidth).Add<Panel>(Theme::Slate);
+    const auto words = AddSideBySide(caption.AddChild("Words").Stretch(), "Label", "Name");
     auto& seal = closing.AddChild("Seal").Center(Vec2(SealSize));
     seal.AnchorMin = seal.AnchorMax = Anchor::Right;
     seal.AnchoredPosition.x = Theme::SmallGap - SealSize / 2;
@@ -66,8 +72,8 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
         .DescriptionText = description,
         .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
         .PriceText = footer,
-        .SignatureLabelText = caption.AddChild("Label").Add<Text>(Theme::Caption, Theme::Slate),
-        .SignText = caption.AddChild("Name").Stretch({.Left = 170}).Add<Text>(SignStyle, Theme::Ink),
+        .SignatureLabelText = words.Start.Add<Text>(SignatureLabelStyle, Theme::Slate),
+        .SignText = words.End.Add<Text>(SignStyle, Theme::Ink),
         .Autograph = kit.AddPicture(signature.AddChild("Autograph").Stretch({.Bottom = 44}), "signature"),
         .SealImage = seal.Add<Image>()};
     return paper.Add<Order>(parts, kit.Locales());
