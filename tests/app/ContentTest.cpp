@@ -355,6 +355,8 @@ TEST_P(Layout, EveryTextFitsAndEveryControlIsLargeEnough) {
         Game.Player().Pass(3s);
         ExpectEverythingFits();
         Game.Player().Click(control);
+        Game.Player().Pass(0.9s);
+        if (Game.Top()) ExpectEverythingFits();
     }
 }
 

@@ -24,9 +24,15 @@ constexpr TextStyle DescriptionStyle = [] {
     return style;
 }();
 constexpr TextStyle FooterStyle = Theme::Aligned(Theme::Label, HorizontalAlignment::Left);
+/// Under the line that is signed on: room for two lines of the smallest words.
+constexpr float CaptionHeight = 72;
+/// How far the autograph reaches below that line.
+constexpr float AutographDip = 12;
 constexpr TextStyle SignatureLabelStyle = [] {
     auto style = Theme::Caption;
     style.MinSize = 24;
+    style.LineHeight = 1.1f;
+    style.ShrinkBeforeWrapping = true;
     return style;
 }();
 constexpr TextStyle SignStyle{.Face = {.Family = FontFamily::Serif, .Italic = true},
@@ -34,7 +40,8 @@ constexpr TextStyle SignStyle{.Face = {.Family = FontFamily::Serif, .Italic = tr
                               .MinSize = 26,
                               .Horizontal = HorizontalAlignment::Right,
                               .Vertical = VerticalAlignment::Middle,
-                              .Wrap = false};
+                              .LineHeight = 1.1f,
+                              .ShrinkBeforeWrapping = true};
 
 /// Returns the column within the paper's border.
 Node& AddLetterhead(Node& paper, const Kit& kit) {
@@ -59,9 +66,9 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
 
     auto& closing = column.AddChild("Closing").Hint({.Height = SealSize - Theme::Gap});
     auto& signature = closing.AddChild("Signature").Stretch({.Right = SealSize});
-    auto& caption = signature.AddChild("Caption").PinBottom(56);
+    auto& caption = signature.AddChild("Caption").PinBottom(CaptionHeight);
     caption.AddChild("Line").PinTop(Theme::RuleWidth).Add<Panel>(Theme::Slate);
-    const auto words = AddSideBySide(caption.AddChild("Words").Stretch(), "Label", "Name");
+    const auto words = AddSideBySide(caption.AddChild("Words").Stretch({.Top = Theme::RuleWidth}), "Label", "Name");
     auto& seal = closing.AddChild("Seal").Center(Vec2(SealSize));
     seal.AnchorMin = seal.AnchorMax = Anchor::Right;
     seal.AnchoredPosition.x = Theme::SmallGap - SealSize / 2;
@@ -74,7 +81,8 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
         .PriceText = footer,
         .SignatureLabelText = words.Start.Add<Text>(SignatureLabelStyle, Theme::Slate),
         .SignText = words.End.Add<Text>(SignStyle, Theme::Ink),
-        .Autograph = kit.AddPicture(signature.AddChild("Autograph").Stretch({.Bottom = 44}), "signature"),
+        .Autograph = kit.AddPicture(signature.AddChild("Autograph").Stretch({.Bottom = CaptionHeight - AutographDip}),
+                                    "signature"),
         .SealImage = seal.Add<Image>()};
     return paper.Add<Order>(parts, kit.Locales());
 }
