@@ -20,6 +20,13 @@ Panel& AddLoaderBar(Node& loader) {
     return bar;
 }
 
+/// On one line, under the name.
+constexpr TextStyle TaglineStyle = [] {
+    auto style = Theme::Centered(Theme::Prose);
+    style.MinSize = 30;
+    return style;
+}();
+
 LocalizedText& AddFailureMessage(Node& failure, const Kit& kit) {
     auto& message = failure.AddChild("Message");
     kit.AddWords(message, "start_failed", Theme::Centered(Theme::Prose), Theme::Ink);
@@ -33,8 +40,8 @@ Node& AddTitlePicture(Node& screen, const Kit& kit) {
     kit.AddPicture(picture, "curtain", ImageFit::Cover);
     kit.AddPicture(screen.AddChild("Crest").Pin(Anchor::Top, {280, 280}, {0, -110}), "crest");
     screen.AddChild("Name").PinTop(190, {.Top = 390}).Add<Text>(Theme::Display, Theme::Parchment, "Corvantis");
-    kit.AddWords(screen.AddChild("Tagline").PinTop(70, {.Top = 565}), "tagline", Theme::Centered(Theme::Prose),
-                 Theme::Gold);
+    kit.AddWords(screen.AddChild("Tagline").PinTop(70, {.Left = Theme::Margin, .Top = 565, .Right = Theme::Margin}),
+                 "tagline", TaglineStyle, Theme::Gold);
     return picture;
 }
 

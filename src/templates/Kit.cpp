@@ -77,6 +77,13 @@ void AddRule(Node& column) {
     column.AddChild("Rule").Hint({.Height = Theme::RuleWidth}).Add<Panel>(Theme::Gold);
 }
 
+SideBySide AddSideBySide(Node& row, std::string start, std::string end) {
+    row.Add<HorizontalLayout>(LayoutOptions{.Spacing = Theme::SmallGap / 2, .Squeeze = true});
+    auto& first = row.AddChild(std::move(start));
+    row.AddChild("Gap").Hint({.Flexible = 1});
+    return {first, row.AddChild(std::move(end))};
+}
+
 void AddFootShade(Node& picture, float height) {
     picture.AddChild("Shade").PinBottom(height).Add<Panel>(
         PanelShape{.Fill = Theme::Night.WithAlpha(0), .BottomFill = Theme::Night});

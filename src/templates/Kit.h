@@ -66,6 +66,16 @@ Engine::Text& AddChoiceFace(Engine::Node& node, const Theme::Tone& tone = Theme:
 /// A line across a column, under a heading.
 void AddRule(Engine::Node& column);
 
+struct SideBySide {
+    Engine::Node& Start;
+    Engine::Node& End;
+};
+
+/// Makes the node a row of two nodes, at its start and at its end, for words beside each other such as a label and
+/// its value. When they are too wide together, each gives up room in proportion to its width: a text that may shrink
+/// then keeps clear of the other.
+SideBySide AddSideBySide(Engine::Node& row, std::string start, std::string end);
+
 /// Darkens a picture towards its bottom edge, so that the controls there stand out from it.
 void AddFootShade(Engine::Node& picture, float height);
 

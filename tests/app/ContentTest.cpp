@@ -272,11 +272,34 @@ struct Display {
     std::string Language;
     int Width;
     int Height;
+    /// Whether every interface word is half as long again, as an author's own words or another language may be.
+    bool LongWords = false;
 
     friend void PrintTo(const Display& display, std::ostream* out) {
-        *out << display.Language << " at " << display.Width << "x" << display.Height;
+        *out << display.Language << " at " << display.Width << "x" << display.Height
+             << (display.LongWords ? " with long words" : "");
     }
 };
+
+std::string Lengthened(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream split(text);
+    for (std::string word; split >> word;) words.push_back(word);
+    const std::vector<std::string> original = words;
+    words.insert(words.end(), original.begin(), original.begin() + (std::ssize(original) + 1) / 2);
+    return fmt::to_string(fmt::join(words, " "));
+}
+
+/// The shipped content, with the first half of each interface word's words once more at its end.
+std::filesystem::path WithLongWords(const Testing::ContentCopy& content) {
+    for (const std::string locale : {"en", "es"}) {
+        const auto file = std::filesystem::path("locales") / (locale + ".json");
+        auto json = nlohmann::ordered_json::parse(Files.Read(Content / file));
+        for (auto& entry : json["tables"]["UI"]) entry = Lengthened(entry.get<std::string>());
+        content.Write(file, json.dump());
+    }
+    return content.Path();
+}
 
 /// Takes the road of the full playthrough in another language, or on a screen of another shape.
 class Layout : public testing::TestWithParam<Display> {
@@ -289,11 +312,21 @@ protected:
     }
 
     void ExpectEverythingFits() const {
+        std::vector<std::pair<const Text*, Rect>> shown;
         for (const auto* text : Game.Top()->FindAllInChildren<Text>()) {
             if (!Game.Player().IsOnScreen(text->Owner())) continue;
             const Vec2 excess = text->Layout().Size() - text->Owner().Size();
             EXPECT_TRUE(excess.x < 1 && excess.y < 1) << "Too long: " << text->Content();
             EXPECT_THAT(text->Content(), testing::Not(testing::HasSubstr("{#")));
+
+            if (text->Content().empty()) continue;
+            const Rect ink = Testing::InkBounds(*text);
+            for (const auto& [other, otherInk] : shown) {
+                const Vec2 overlap = ink.Intersection(otherInk).Size();
+                EXPECT_TRUE(std::min(overlap.x, overlap.y) < 1)
+                    << "Overlap: " << text->Content() << " and " << other->Content();
+            }
+            shown.emplace_back(text, ink);
         }
         for (const auto* control : Game.Player().Tappables()) {
             const Vec2 size = control->Owner().Size();
@@ -301,11 +334,15 @@ protected:
         }
     }
 
-    Testing::GameHarness Game{
-        {.Language = GetParam().Language, .Width = GetParam().Width, .Height = GetParam().Height}};
-
 private:
+    Testing::ContentCopy _content;
     StoryPtr _story = ShippedStory();
+
+protected:
+    Testing::GameHarness Game{{.Content = GetParam().LongWords ? WithLongWords(_content) : Content,
+                               .Language = GetParam().Language,
+                               .Width = GetParam().Width,
+                               .Height = GetParam().Height}};
 };
 
 TEST_P(Layout, EveryTextFitsAndEveryControlIsLargeEnough) {
@@ -318,12 +355,17 @@ TEST_P(Layout, EveryTextFitsAndEveryControlIsLargeEnough) {
         Game.Player().Pass(3s);
         ExpectEverythingFits();
         Game.Player().Click(control);
+        Game.Player().Pass(0.9s);
+        if (Game.Top()) ExpectEverythingFits();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedContent, Layout,
                          testing::Values(Display{"en", 540, 960}, Display{"en", 540, 1200}, Display{"en", 768, 1024},
-                                         Display{"es", 540, 960}, Display{"es", 540, 1200}, Display{"es", 768, 1024}));
+                                         Display{"es", 540, 960}, Display{"es", 540, 1200}, Display{"es", 768, 1024},
+                                         Display{"en", 540, 960, true}, Display{"en", 540, 1200, true},
+                                         Display{"en", 768, 1024, true}, Display{"es", 540, 960, true},
+                                         Display{"es", 540, 1200, true}, Display{"es", 768, 1024, true}));
 
 using RandomPlay = testing::TestWithParam<unsigned>;
 

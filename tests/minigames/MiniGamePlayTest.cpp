@@ -7,6 +7,8 @@
 #include "minigames/speech/SpeechScreen.h"
 #include "play/wallet/WalletData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Game {
 namespace {
 
@@ -154,6 +156,25 @@ TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReporte
     Player().Pass(3s);
     EXPECT_FALSE(reported);
     EXPECT_FALSE(title.Owner().Parent()->Parent()->IsActive());
+}
+
+TEST_F(MiniGamePlay, ASealedOrderKeepsALongTitleOfItsSignerClearOfTheLabel) {
+    Launch(":: Start [order end]\n(set: _title to \"Title\")(set: _footer to \"Footer\")\nSign here.\n"
+           "[[yes->After]]\n[[no->After]]");
+    auto locale = nlohmann::ordered_json::parse(DiskFileSystem().Read(Testing::ContentFolder() / "locales/en.json"));
+    locale["tables"]["UI"]["signature"] = "Warden's mark";
+    locale["tables"]["UI"]["prime_minister"] = "Warden of the Hives";
+    App().Write("locales/en.json", locale.dump());
+    App().Relaunch();
+
+    Press("approve");
+    const auto& signer = Player().WaitForText("Warden of the Hives");
+    const Rect title = Testing::InkBounds(signer);
+    const Rect label = Testing::InkBounds(Player().WaitForText("Warden's mark"));
+    const Rect line = signer.Owner().Parent()->WorldBounds();
+    EXPECT_LT(label.Max.x, title.Min.x);
+    EXPECT_GE(label.Min.x, line.Min.x - 1);
+    EXPECT_LE(title.Max.x, line.Max.x + 1);
 }
 
 TEST_F(MiniGamePlay, AScreenClosesWhenTheStoryLeavesByAnotherRoad) {

@@ -37,9 +37,17 @@ std::vector<std::string> GameHarness::Texts() const {
     if (!top) return {};
 
     auto texts = _player->Texts(top);
+    if (top->Find<Game::Curtain>()) return texts;
+    const auto add = [&](const Node& layer) { std::ranges::move(_player->Texts(&layer), std::back_inserter(texts)); };
+    // What the game lays over its screens, such as the band that says that progress cannot be saved.
+    for (const Node* node = top; node->Parent() && node->Parent() != &_player->Root(); node = node->Parent()) {
+        const auto siblings = node->Parent()->Children();
+        for (auto above = std::ranges::find(siblings, node) + 1; above != siblings.end(); ++above) {
+            if (!(*above)->Find<Game::BaseClosableScreen>()) add(**above);
+        }
+    }
     for (const auto* layer : _player->Root().Children()) {
-        if (top->IsWithin(*layer) || layer->Find<Game::Curtain>() || top->Find<Game::Curtain>()) continue;
-        std::ranges::move(_player->Texts(layer), std::back_inserter(texts));
+        if (!top->IsWithin(*layer) && !layer->Find<Game::Curtain>()) add(*layer);
     }
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "base/Unicode.h"
 #include "engine/ui/Carousel.h"
+#include "play/map/Map.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ void Playthrough::Play(std::string_view script) {
         try {
             Perform(verb, Base::Trim(line.substr(verb.size())));
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("line {}: {}: {}", number, line, error.what()));
+            throw std::runtime_error(fmt::format("line {}: {}: {}", number, Printable(line), error.what()));
         }
         auto shown = _game.Texts();
         for (auto& text : shown) text = std::string(Base::Trim(text));
@@ -43,7 +44,9 @@ void Playthrough::Perform(std::string_view verb, std::string_view argument) {
     if (verb == "wait") return Wait(argument);
     if (verb == "absent") {
         if (!_game.Shows(argument)) return;
-        throw std::runtime_error(fmt::format("It is there.\nOn screen: {}", fmt::join(_game.Texts(), " | ")));
+        auto shown = _game.Texts();
+        for (auto& text : shown) text = Printable(text);
+        throw std::runtime_error(fmt::format("It is there.\nOn screen: {}", fmt::join(shown, " | ")));
     }
     if (verb == "shot") {
         if (_shots) _game.SavePicture(*_shots / fmt::format("{}.png", argument));
@@ -54,8 +57,14 @@ void Playthrough::Perform(std::string_view verb, std::string_view argument) {
 
 void Playthrough::Tap(std::string_view label) const {
     const auto& player = _game.Player();
+    // A map takes no selection while it moves.
+    const auto isStill = [](const Node& control) {
+        const auto* map = control.FindInParents<Game::Map>();
+        return !map || map->IsIdle();
+    };
     const auto awaitControl = [&] {
-        player.WaitUntil([&] { return FindControl(label); }, fmt::format("the control '{}'", label));
+        player.WaitUntil([&] { return FindControl(label) && isStill(*FindControl(label)); },
+                         fmt::format("the control '{}'", label));
     };
     awaitControl();
     player.Pass(1.5s);
@@ -72,12 +81,16 @@ const Node* Playthrough::FindControl(std::string_view label) const {
 void Playthrough::Swipe(std::string_view direction) const {
     if (direction != "left" && direction != "right") throw std::invalid_argument("A swipe goes left or right.");
 
+    // A screen lays out its panels after it opens, and a swipe before they have settled would be lost.
     const auto carousel = [&]() -> const Carousel* {
         const auto* top = _game.Top();
-        return top && top->EffectiveTraits().Opacity == 1 ? top->FindInChildren<Carousel>() : nullptr;
+        const auto* found = top && top->EffectiveTraits().Opacity == 1 ? top->FindInChildren<Carousel>() : nullptr;
+        return found && found->PanelCount() > 0 && found->IsAtRest() ? found : nullptr;
     };
     const auto& player = _game.Player();
-    player.WaitUntil(carousel, "a carousel");
+    player.WaitUntil(carousel, "a carousel at rest");
+    player.Pass(1.5s);
+    player.WaitUntil(carousel, "a carousel at rest");
 
     const Rect area = carousel()->Owner().WorldBounds();
     const float from = direction == "left" ? 0.75f : 0.25f;

@@ -10,9 +10,11 @@ namespace Testing {
 ///
 ///     see TEXT        wait until a fully typed text of the top screen contains TEXT
 ///     absent TEXT     none does now
-///     tap LABEL       wait until a control with that label would take a tap, let 1.5 s pass, tap it
+///     tap LABEL       wait until a control with that label would take a tap, let 1.5 s pass, tap it; on a map,
+///                     wait also until the map is still
 ///     tap @name       the same, by node name
-///     swipe left      drag across the carousel; also `swipe right`
+///     swipe left      wait until the carousel's panels are at rest, let 1.5 s pass, drag across it; also
+///                     `swipe right`
 ///     wait SECONDS
 ///     shot NAME       write NAME.png into the folder for shots, if there is one
 ///     relaunch        quit in order, and start again on the same data folder
@@ -21,7 +23,8 @@ public:
     Playthrough(GameHarness& game, std::ostream& transcript, std::optional<std::filesystem::path> shots = {})
         : _game(game), _transcript(transcript), _shots(std::move(shots)) {}
 
-    /// Throws at the first step that fails, with its line number and what was on screen.
+    /// Throws at the first step that fails, with its line number, what was on screen and the controls that took taps,
+    /// each as a step would name it.
     void Play(std::string_view script);
 
 private:

@@ -1,5 +1,6 @@
 #include "support/SceneDriver.h"
 
+#include "base/Log.h"
 #include "engine/async/FrameLoop.h"
 
 #include <fmt/format.h>
@@ -186,11 +187,30 @@ Vec2 SceneDriver::MiddleOf(const Node& node) const {
     return visible.IsEmpty() ? node.WorldBounds().Center() : visible.Center();
 }
 
+std::string SceneDriver::Describe(const TapArea& control) const {
+    const auto labels = ReadableTexts(&control.Owner());
+    const auto label = std::ranges::find_if(
+        labels, [&](const Text* text) { return FindTappableLabelled(text->Layout().PlainText()) == &control; });
+    return label == labels.end() ? "@" + control.Owner().Name() : (*label)->Layout().PlainText();
+}
+
 void SceneDriver::Fail(std::string_view problem) const {
+    std::vector<std::string> texts;
+    for (const auto& text : Texts()) texts.push_back(Printable(text));
     std::vector<std::string> controls;
-    for (const auto* control : Tappables()) controls.push_back(control->Owner().Name());
-    throw std::runtime_error(fmt::format("{}.\nOn screen: {}\nTaking taps: {}", problem, fmt::join(Texts(), " | "),
-                                         fmt::join(controls, " | ")));
+    for (const auto* control : Tappables()) controls.push_back(Printable(Describe(*control)));
+    throw std::runtime_error(fmt::format("{}.\nOn screen: {}\nTaking taps: {}", Printable(problem),
+                                         fmt::join(texts, " | "), fmt::join(controls, " | ")));
+}
+
+Rect InkBounds(const Text& text) {
+    const float leading = (text.Style().LineHeight - 1) * text.Layout().FontSize() / 2;
+    const Rect lines = text.Layout().BlockIn(text.Owner().LocalRect());
+    return text.Owner().ToWorld().Bounds({lines.Min + Vec2(0, leading), lines.Max - Vec2(0, leading)});
+}
+
+std::string Printable(std::string_view text) {
+    return Base::Log::OutsideText(text, Base::Log::Outside::MessageCharacters);
 }
 
 } // namespace Testing

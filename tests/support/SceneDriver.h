@@ -72,10 +72,18 @@ private:
     std::vector<Engine::Text*> ReadableTexts(const Engine::Node* within) const;
     std::optional<Engine::Vec2> TapPoint(const Engine::Node& node) const;
     Engine::Vec2 MiddleOf(const Engine::Node& node) const;
+    /// As a script names it: by its label when that finds it, else by "@" and its node's name.
+    std::string Describe(const Engine::TapArea& control) const;
     [[noreturn]] void Fail(std::string_view problem) const;
 
     Engine::Scene& _scene;
     std::function<void()> _step;
 };
+
+/// Where the text's lines lie on the canvas, without the leading above and below them: roughly its ink.
+Engine::Rect InkBounds(const Engine::Text& text);
+
+/// For a failure's message, which a C string carries: control characters are escaped, and a long text is cut.
+std::string Printable(std::string_view text);
 
 } // namespace Testing

@@ -101,11 +101,20 @@ bool Fits(const Block& block, Vec2 box) {
            std::ranges::none_of(block.Lines, &Line::SplitsWord);
 }
 
-Block WrapToFit(const std::vector<Cell>& cells, const TextStyle& style, Vec2 box) {
+Block ShrinkToFit(const std::vector<Cell>& cells, const TextStyle& style, Vec2 box) {
     Block block = Wrap(cells, style, style.Size, box.x);
     while (style.MinSize > 0 && block.FontSize > style.MinSize && !Fits(block, box))
         block = Wrap(cells, style, std::max(style.MinSize, block.FontSize - 1), box.x);
     return block;
+}
+
+Block WrapToFit(const std::vector<Cell>& cells, const TextStyle& style, Vec2 box) {
+    if (style.ShrinkBeforeWrapping && style.Wrap) {
+        TextStyle oneLine = style;
+        oneLine.Wrap = false;
+        if (Block block = ShrinkToFit(cells, oneLine, box); Fits(block, box)) return block;
+    }
+    return ShrinkToFit(cells, style, box);
 }
 
 /// Alignments are declared in the order start, middle, end.

@@ -32,6 +32,8 @@ struct TextStyle {
     /// Added between characters, in ems.
     float LetterSpacing = 0;
     bool Wrap = true;
+    /// With a MinSize, whether the text shrinks to fit on one line before it wraps, as a label had better.
+    bool ShrinkBeforeWrapping = false;
     /// Whether `<b>` and `<i>` with their closing tags are markup. Any other tag is always plain text.
     bool RichText = true;
 

@@ -44,6 +44,8 @@ public:
 
     /// The panel that it rests on or is on its way to.
     int SelectedPanel() const { return _selected; }
+    /// Neither dragged nor gliding: the selected panel is in the middle.
+    bool IsAtRest() const { return !_dragOrigin && _position == static_cast<float>(_selected); }
     /// The selected panel or, during a drag, the one nearest to the middle.
     int CenteredPanel() const { return _centered; }
     /// Emits when another panel becomes the centred one by a drag or a move; adding and removing are not reported.
@@ -62,7 +64,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate(Seconds deltaTime) override;
-    bool IsAnimating() const override { return _dragOrigin || _position != static_cast<float>(_selected); }
+    bool IsAnimating() const override { return !IsAtRest(); }
     void OnLayout() override;
 
     bool HandlesDrag(Vec2 direction) const override;

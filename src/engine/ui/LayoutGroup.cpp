@@ -112,7 +112,12 @@ void HorizontalLayout::OnLayout() {
 }
 
 std::vector<float> HorizontalLayout::WidthsOf(const std::vector<Node*>& members, float room) const {
-    return ShareOut(members, room - Gaps(members.size()), [](const Node& member) { return member.PreferredWidth(); });
+    room -= Gaps(members.size());
+    auto widths = ShareOut(members, room, [](const Node& member) { return member.PreferredWidth(); });
+    if (const float wanted = Sum(widths); Options().Squeeze && wanted > room) {
+        for (float& width : widths) width *= std::max(room, 0.f) / wanted;
+    }
+    return widths;
 }
 
 std::optional<float> OverlayLayout::MeasureWidth() const {

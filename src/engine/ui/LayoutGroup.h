@@ -13,6 +13,9 @@ struct LayoutOptions {
     Vec2 Alignment = Anchor::TopLeft;
     /// Whether children are stretched across a row or a column, or keep their preferred size.
     bool FillAcross = true;
+    /// In a row: whether members that together are wider than the room share it in proportion to their widths, so
+    /// that texts beside each other shrink rather than overlap.
+    bool Squeeze = false;
 };
 
 /// Sets the anchors, position and size of its node's active children on every frame; their scale is left alone.

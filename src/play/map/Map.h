@@ -35,6 +35,8 @@ public:
     /// Also ends an appearance or a selection that is under way.
     void Hide();
 
+    /// Whether a tap on an object selects it: not while objects appear or a selection plays.
+    bool IsIdle() const { return _idling; }
     /// An object that the player selected, once its transition entries have played.
     Engine::Observable<MapObjectData> SelectedCommand() const { return _selectCommand; }
 

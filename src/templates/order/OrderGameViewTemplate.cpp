@@ -24,12 +24,24 @@ constexpr TextStyle DescriptionStyle = [] {
     return style;
 }();
 constexpr TextStyle FooterStyle = Theme::Aligned(Theme::Label, HorizontalAlignment::Left);
+/// Under the line that is signed on: room for two lines of the smallest words.
+constexpr float CaptionHeight = 72;
+/// How far the autograph reaches below that line.
+constexpr float AutographDip = 12;
+constexpr TextStyle SignatureLabelStyle = [] {
+    auto style = Theme::Caption;
+    style.MinSize = 24;
+    style.LineHeight = 1.1f;
+    style.ShrinkBeforeWrapping = true;
+    return style;
+}();
 constexpr TextStyle SignStyle{.Face = {.Family = FontFamily::Serif, .Italic = true},
                               .Size = 36,
                               .MinSize = 26,
                               .Horizontal = HorizontalAlignment::Right,
                               .Vertical = VerticalAlignment::Middle,
-                              .Wrap = false};
+                              .LineHeight = 1.1f,
+                              .ShrinkBeforeWrapping = true};
 
 /// Returns the column within the paper's border.
 Node& AddLetterhead(Node& paper, const Kit& kit) {
@@ -54,8 +66,9 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
 
     auto& closing = column.AddChild("Closing").Hint({.Height = SealSize - Theme::Gap});
     auto& signature = closing.AddChild("Signature").Stretch({.Right = SealSize});
-    auto& caption = signature.AddChild("Caption").PinBottom(56);
+    auto& caption = signature.AddChild("Caption").PinBottom(CaptionHeight);
     caption.AddChild("Line").PinTop(Theme::RuleWidth).Add<Panel>(Theme::Slate);
+    const auto words = AddSideBySide(caption.AddChild("Words").Stretch({.Top = Theme::RuleWidth}), "Label", "Name");
     auto& seal = closing.AddChild("Seal").Center(Vec2(SealSize));
     seal.AnchorMin = seal.AnchorMax = Anchor::Right;
     seal.AnchoredPosition.x = Theme::SmallGap - SealSize / 2;
@@ -66,9 +79,10 @@ Order& BuildOrder(Node& parent, const Kit& kit) {
         .DescriptionText = description,
         .DescriptionWriter = description.Owner().Add<Typewriter>(description, Theme::CharactersPerSecond),
         .PriceText = footer,
-        .SignatureLabelText = caption.AddChild("Label").Add<Text>(Theme::Caption, Theme::Slate),
-        .SignText = caption.AddChild("Name").Stretch({.Left = 170}).Add<Text>(SignStyle, Theme::Ink),
-        .Autograph = kit.AddPicture(signature.AddChild("Autograph").Stretch({.Bottom = 44}), "signature"),
+        .SignatureLabelText = words.Start.Add<Text>(SignatureLabelStyle, Theme::Slate),
+        .SignText = words.End.Add<Text>(SignStyle, Theme::Ink),
+        .Autograph = kit.AddPicture(signature.AddChild("Autograph").Stretch({.Bottom = CaptionHeight - AutographDip}),
+                                    "signature"),
         .SealImage = seal.Add<Image>()};
     return paper.Add<Order>(parts, kit.Locales());
 }

@@ -25,6 +25,7 @@ constexpr TextStyle Strong = Theme::Aligned(Theme::Label, HorizontalAlignment::L
 constexpr TextStyle PostStyle{.Size = 42, .LineHeight = 1.35f};
 constexpr TextStyle CountStyle{.Face = {FontFamily::Sans, FontWeight::Bold},
                                .Size = 52,
+                               .MinSize = 36,
                                .Horizontal = HorizontalAlignment::Right,
                                .Vertical = VerticalAlignment::Middle};
 
@@ -61,8 +62,10 @@ Node& AddReactionPanel(Node& result) {
 Text& AddReaction(Node& reactions, const Kit& kit, const std::string& entry, std::string_view icon, const Color& tint) {
     auto& row = reactions.AddChild(entry).Hint({.Height = 92});
     kit.AddPicture(row.AddChild("Icon").PinLeft(ReactionIconSize), icon, ImageFit::Contain, tint);
-    kit.AddWords(row.AddChild("Label").Stretch({.Left = ReactionIconSize + Theme::Gap}), entry, Strong, Theme::Slate);
-    return row.AddChild("Count").Add<Text>(CountStyle, Theme::Ink);
+    const auto words =
+        AddSideBySide(row.AddChild("Words").Stretch({.Left = ReactionIconSize + Theme::Gap}), "Label", "Count");
+    kit.AddWords(words.Start, entry, Strong, Theme::Slate);
+    return words.End.Add<Text>(CountStyle, Theme::Ink);
 }
 
 Button& BuildTweetButton(Node& parent) {

@@ -86,6 +86,21 @@ TEST(TextLayout, ShrinksUntilItFitsWithWholeWordsButNotBelowItsMinimum) {
     EXPECT_EQ(LayOut("abcdefgh", {5, 5}, style).FontSize(), 4);
 }
 
+TEST(TextLayout, ALabelShrinksOntoOneLineBeforeItWraps) {
+    TextStyle style = Plain;
+    style.MinSize = 4;
+    EXPECT_EQ(LayOut("ab cd", {40, 40}, style).LineCount(), 2u);
+
+    style.ShrinkBeforeWrapping = true;
+    const TextLayout oneLine = LayOut("ab cd", {40, 40}, style);
+    EXPECT_EQ(oneLine.LineCount(), 1u);
+    EXPECT_EQ(oneLine.FontSize(), 8);
+    // Too long for one line even at the smallest size, it wraps.
+    const TextLayout wrapped = LayOut("ab cd", {15, 40}, style);
+    EXPECT_EQ(wrapped.LineCount(), 2u);
+    EXPECT_EQ(wrapped.FontSize(), 7);
+}
+
 TEST(Viewport, GrowsTallerOrWiderAndThenStandsInTheMiddle) {
     for (const auto& [window, canvas] : std::vector<std::pair<Vec2, Vec2>>{{{540, 960}, {1080, 1920}},
                                                                            {{540, 1200}, {1080, 2400}},

@@ -41,6 +41,24 @@ TEST_F(Layout, ARowAlignsItsChildrenOrSharesOutTheRest) {
     EXPECT_EQ(twofold.WorldBounds().Max.x, 400);
 }
 
+TEST_F(Layout, ARowThatSqueezesSharesTooLittleRoomInProportionAndKeepsItsGaps) {
+    Box.Add<HorizontalLayout>(LayoutOptions{.Spacing = 20, .Squeeze = true});
+    const Node& narrow = Box.AddChild("Narrow").Hint({.Width = 100});
+    const Node& gap = Box.AddChild("Gap").Hint({.Flexible = 1});
+    const Node& wide = Box.AddChild("Wide").Hint({.Width = 300});
+    Step();
+    EXPECT_EQ(narrow.WorldBounds(), (Rect{{0, 0}, {90, 600}}));
+    EXPECT_EQ(gap.Size().x, 0);
+    EXPECT_EQ(wide.WorldBounds(), (Rect{{130, 0}, {400, 600}}));
+
+    // With room to spare, the flexible gap takes it all.
+    Box.SizeDelta.x = 800;
+    Step();
+    EXPECT_EQ(narrow.Size().x, 100);
+    EXPECT_EQ(gap.Size().x, 360);
+    EXPECT_EQ(wide.WorldBounds(), (Rect{{500, 0}, {800, 600}}));
+}
+
 TEST_F(Layout, NestedGroupsGrowWithAWrappedTextInOnePass) {
     Box.FitToContent(Fit::Height).Add<VerticalLayout>();
     Node& card = Box.AddChild("Card").Hint({.MinHeight = 120});
