@@ -19,13 +19,19 @@ JsonReader::JsonReader(std::shared_ptr<const Json> value, std::string source, st
     : _value(std::move(value)), _source(std::move(source)), _place(std::move(place)) {}
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
-    const auto limitDepth = [&source](int depth, Json::parse_event_t, const Json&) {
+    return Parse(text, std::move(source), {});
+}
+
+JsonReader JsonReader::Parse(std::string_view text, std::string source,
+                             const std::function<bool(std::string_view)>& keepMember) {
+    const auto filter = [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth > MaxDepth) throw JsonError(source + " is nested too deeply");
-        return true;
+        return !keepMember || depth != 1 || event != Json::parse_event_t::key ||
+               keepMember(parsed.get_ref<const std::string&>());
     };
     // The parser's own messages quote the text, which may hold a secret.
     try {
-        auto value = std::make_shared<const Json>(Json::parse(text, limitDepth));
+        auto value = std::make_shared<const Json>(Json::parse(text, filter));
         return {std::move(value), std::move(source), ""};
     } catch (const Json::parse_error& error) {
         const auto line = std::ranges::count(text.substr(0, error.byte - 1), '\n') + 1;
