@@ -7,6 +7,7 @@
 #include "engine/device/IFileSystem.h"
 #include "engine/json/JsonReader.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -148,15 +149,30 @@ std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
 std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::string_view text) {
     if (Base::IsBlank(text)) return std::nullopt;
     Entries entries;
+    std::size_t unknown = 0;
     for (const auto& [key, value] : JsonReader::Parse(text).Members()) {
         if (!_saveData.Has(TypeNameIn(key))) {
-            Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(key)));
+            ++unknown;
             _otherRecords.emplace_back(key, std::make_shared<const Json>(value.Value()));
         } else {
             entries[TypeNameIn(key)] = value.IsNull() ? std::nullopt : std::optional(value.As<std::string>());
         }
     }
+    if (unknown > 0) LogUnknownTypes(unknown);
     return entries;
+}
+
+void FileSaveService::LogUnknownTypes(std::size_t count) const {
+    constexpr std::size_t mostNamed = 3;
+    const auto first = _otherRecords.end() - static_cast<std::ptrdiff_t>(count);
+    if (count == 1)
+        return Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(first->first)));
+
+    std::vector<std::string> names;
+    for (auto record = first; record != _otherRecords.end() && names.size() < mostNamed; ++record)
+        names.push_back(Base::Log::OutsideText(TypeNameIn(record->first)));
+    const auto rest = count > mostNamed ? fmt::format(" and {} more", count - mostNamed) : std::string();
+    Base::Log::Warning("Skipping save data of {} unknown types: {}{}.", count, fmt::join(names, ", "), rest);
 }
 
 void FileSaveService::Restore(ISaveData& record, const std::optional<Entries>& entries) {
