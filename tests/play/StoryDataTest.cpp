@@ -132,7 +132,7 @@ TEST_F(StoryStartUp, ARemoteTextThatCannotBeReadInFullChangesNoStory) {
 
 TEST_F(StoryStartUp, ARemoteValueThatLeavesNoStoryToFetchIsRefusedAndChangesNothing) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"current":"nope"})", "unknown story id: nope"},
+        {R"({"current":"nope"})", "Remote story settings leave an unknown story id: nope"},
         {R"({"current":"x","stories":{"x":"content:../../../../../../etc/passwd"}})", "leads out of the content"},
         {R"({"current":"x","stories":{"x":"content:stories/../../secret.txt"}})", "leads out of the content"},
         {R"({"current":"x","stories":{"x":"file:///etc/passwd"}})", "Unsupported protocol: file"},
@@ -142,7 +142,7 @@ TEST_F(StoryStartUp, ARemoteValueThatLeavesNoStoryToFetchIsRefusedAndChangesNoth
     for (const auto& [remoteText, error] : cases) {
         SCOPED_TRACE(remoteText);
         EXPECT_THAT([&] { Config.Populate(remoteText); },
-                    Throws<Base::InvalidOperation>(Property(&Base::InvalidOperation::what, HasSubstr(error))));
+                    Throws<JsonError>(Property(&JsonError::what, HasSubstr(error))));
         EXPECT_EQ(Config.Current(), "good");
         EXPECT_EQ(Config.Stories().at("good"), "content:good");
         EXPECT_FALSE(Config.Stories().contains("x"));

@@ -1,6 +1,5 @@
 #include "play/story/StoryConfig.h"
 
-#include "base/Errors.h"
 #include "base/Log.h"
 #include "engine/device/IWebClient.h"
 #include "engine/json/JsonReader.h"
@@ -25,10 +24,10 @@ void StoryConfig::Populate(std::string_view remoteData) {
     json.Populate("current", current);
     // Kept, a value that names no story the game can fetch would keep every later start from playing.
     const auto address = stories.find(current);
-    if (address == stories.end()) throw Base::InvalidOperation("unknown story id: " + Base::Log::OutsideText(current));
+    if (address == stories.end()) json.Fail("leave an unknown story id: " + Base::Log::OutsideText(current));
     if (const auto refusal = Engine::RefusalOf(address->second))
-        throw Base::InvalidOperation(
-            fmt::format("the address of '{}' is refused: {}", Base::Log::OutsideText(current), *refusal));
+        json.Fail(
+            fmt::format("leave the story '{}' at a refused address: {}", Base::Log::OutsideText(current), *refusal));
     _stories = std::move(stories);
     _current = std::move(current);
 }
