@@ -33,6 +33,7 @@ Task<> Curtain::Reveal() {
 void Curtain::ShowFailure(StartFailure failure) {
     Forget(Show(false, false));
     _parts.FailureMessage.SetEntry("UI", failure == StartFailure::StoryUnreachable  ? "story_unreachable"
+                                         : failure == StartFailure::StoryRefused    ? "story_refused"
                                          : failure == StartFailure::StoryUnreadable ? "story_unreadable"
                                                                                     : "start_failed");
     _parts.Failure.SetActive(true);

@@ -20,6 +20,8 @@ enum class StartFailure {
     Other,
     /// The story's text did not arrive.
     StoryUnreachable,
+    /// The story's address is one that the game does not fetch from, so no connection can help.
+    StoryRefused,
     /// It arrived, and is no story that can be played.
     StoryUnreadable,
 };

@@ -1,5 +1,7 @@
 #include "story/Nodes.h"
 
+#include "base/Log.h"
+
 #include <fmt/format.h>
 
 namespace Corvantis::Story::Nodes {
@@ -50,11 +52,18 @@ Story::Story(std::string title, PassageMap passages, LocalizationMap localizatio
     : Title(std::move(title)),
       Passages(std::make_shared<PassageMap>(std::move(passages))),
       LocalizationTable(std::make_shared<LocalizationMap>(std::move(localizationTable))) {
+    using Base::Log::OutsideText;
+    std::size_t failed = 0;
     for (const auto& [id, passage] : *Passages) {
         if (!passage.Error) continue;
-        Errors += fmt::format("{}Error on {}:\n {}", IsValid ? "" : "\n", id.Value, *passage.Error);
+        if (++failed <= MostReportedPassages) {
+            Errors += fmt::format("{}Error on {}:\n {}", IsValid ? "" : "\n", OutsideText(id.Value),
+                                  OutsideText(*passage.Error, Base::Log::Outside::MessageCharacters));
+        }
         IsValid = false;
     }
+    if (failed > MostReportedPassages)
+        Errors += fmt::format("\n… and {} more passages with errors.", failed - MostReportedPassages);
 }
 
 } // namespace Corvantis::Story::Nodes

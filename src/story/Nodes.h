@@ -208,6 +208,9 @@ struct Story final : RecordOf<Story, Record> {
     /// In text order. Neither map is ever null.
     std::shared_ptr<const PassageMap> Passages;
     std::shared_ptr<const LocalizationMap> LocalizationTable;
+    /// `Errors` names this many of the passages that failed, and counts the rest.
+    static constexpr std::size_t MostReportedPassages = 20;
+
     /// Whether every passage parsed. `Errors` names those that did not.
     bool IsValid = true;
     std::string Errors;

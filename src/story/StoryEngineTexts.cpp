@@ -150,7 +150,7 @@ void StoryEngine::StoreTexts(const NodeId& key, std::string_view ownText, StoryS
             snapshot._warnedOfFilledIn = true;
             _logger.Warning(fmt::format("The texts of the passage '{}' fill in more than {} bytes of variables, so "
                                         "that some of them are cut short.",
-                                        snapshot.PassageId.Value, MostFilledInOnePassage));
+                                        Base::Log::Outside(snapshot.PassageId.Value), MostFilledInOnePassage));
         }
     });
 }

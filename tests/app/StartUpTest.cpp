@@ -20,6 +20,7 @@ constexpr std::string_view Story = ":: Start\nFirst words.\n[[Onward->Second]]\n
 constexpr std::string_view Failure = "The game could not start.";
 constexpr std::string_view Unreachable = "The story could not be fetched. Check your connection";
 constexpr std::string_view Unreadable = "The story could not be read: it has an error";
+constexpr std::string_view Refused = "The story's address was refused";
 
 std::string Repeated(std::string_view part, int times) {
     std::string whole;
@@ -80,9 +81,18 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         Server.Serve("/story", std::move(body));
         Content.SetStoryAddress(Server.Url("/story"));
     };
+    const auto redirect = [&](std::string url) {
+        Server.Redirect("/moved", std::move(url));
+        Content.SetStoryAddress(Server.Url("/moved"));
+    };
     const Case cases[] = {
         {"LoadAsync failed", [&] { Content.SetStoryAddress(LoopbackServer::RefusedUrl()); }, Unreachable},
         {"HTTP 404", [&] { Content.SetStoryAddress(Server.Url("/gone")); }, Unreachable},
+        {"leads out", [&] { Content.SetStoryAddress("content:../../../../../../etc/passwd"); }, Refused},
+        {"Unsupported protocol: gopher", [&] { Content.SetStoryAddress("gopher://127.0.0.1/story"); }, Refused},
+        {"file", [&] { redirect("file:///etc/passwd"); }, Refused},
+        {"redirect target", [&] { redirect("content:stories/own.txt"); }, Refused},
+        {"gopher", [&] { redirect("gopher://127.0.0.1/story"); }, Refused},
         {"Second", [&] { Content.SetStory(":: Start\nFine.\n\n:: Second\n[[Unclosed\n"); }, Unreadable},
         {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }, Unreadable},
         {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},
@@ -118,6 +128,8 @@ TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameSta
         {"project", "5"},
         {"project", R"({"review_node": ["Dawn"]})"},
         {"stories", R"({"stories": {"other": "content:x.txt", "odd": 7}})"},
+        {"stories", R"({"current": "nope"})"},
+        {"stories", R"({"current": "x", "stories": {"x": "content:../../../../../../etc/passwd"}})"},
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(value);
@@ -134,6 +146,23 @@ TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameSta
         EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("connect")));
         EXPECT_THAT(TestLog::TakeWarnings(), Not(Contains(HasSubstr("does not fit"))));
     }
+}
+
+TEST_F(StartUp, KeepsOnlyTheRemoteValuesThatTheGameReadsAndRefusesALargeBody) {
+    Json values{{"production_wallet", R"({"_default_currencies": {"Money": 7}})"}};
+    for (int key = 0; key < 20000; ++key) values[fmt::format("production_other_{}", key)] = "unread";
+    ServeRemoteConfig(JsonText(values));
+    GameHarness(Options()).WaitFor("I agree");
+    const auto kept = nlohmann::json::parse(Data.Read("remote-config.json"));
+    EXPECT_EQ(kept["values"], nlohmann::json({{"production_wallet", values["production_wallet"]}}));
+
+    // The kept values stand in for a body that is too large, as for a server that cannot be reached.
+    ServeRemoteConfig(std::string(5 * 1024 * 1024, ' '));
+    GameHarness(Options()).WaitFor("I agree");
+    EXPECT_THAT(TestLog::TakeErrors(), Contains("The remote configuration is refused: The response is larger than "
+                                                "4194304 bytes"));
+    EXPECT_THAT(TestLog::TakeInfos(), Contains("'wallet' was populated with remote data"));
+    EXPECT_EQ(nlohmann::json::parse(Data.Read("remote-config.json"))["values"], kept["values"]);
 }
 
 TEST_F(StartUp, AStoryServerThatDripsItsTextGetsRetryOnceTheDeadlineHasPassed) {

@@ -228,8 +228,7 @@ TEST_F(SaveTest, CarriesTheRecordsOfANewerVersionUnchangedAfterItsOwn) {
     Open();
     EXPECT_EQ(Live.Coins, 99);
     EXPECT_THAT(TestLog::TakeWarnings(),
-                IsSupersetOf({"Skipping save data of unknown type Game.Features.Garden.Data.GardenSaveData.",
-                              "Skipping save data of unknown type Game.Odd."}));
+                Contains("Skipping save data of 2 unknown types: Game.Features.Garden.Data.GardenSaveData, Game.Odd."));
 
     Earn(100);
     Open();
@@ -250,6 +249,19 @@ TEST_F(SaveTest, AKeyFromOutsideReachesTheLogCutShortAndOnOneLine) {
     Open();
     EXPECT_THAT(TestLog::TakeWarnings(),
                 Contains(AllOf(StartsWith("Skipping save data of unknown type XXXX"), EndsWith("X…."))).Times(1));
+    EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
+}
+
+TEST_F(SaveTest, ManyUnknownKeysReachTheLogInOneLine) {
+    Json file{{PurseKey, R"({"coins":99})"}};
+    for (int type = 0; type < 40'000; ++type) file[fmt::format("Game.Type{}, GameModule{}", type, KeyTail)] = "{}";
+    Folder.Write("save.json", JsonText(file));
+    Open();
+    EXPECT_EQ(Live.Coins, 99);
+    EXPECT_THAT(
+        TestLog::TakeWarnings(),
+        Contains("Skipping save data of 40000 unknown types: Game.Type0, Game.Type1, Game.Type2 and 39997 more.")
+            .Times(1));
     EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
 }
 

@@ -50,7 +50,7 @@ TEST_F(LoaderTest, AFailedRequestIsLoggedAndPublishedAndGivesNone) {
 
 TEST_F(LoaderTest, AlsoReportsAFailureThatTheClientDoesNotThrow) {
     struct QuietClient final : IWebClient {
-        Task<WebResponse> Get(std::string) override {
+        Task<WebResponse> Get(std::string, std::size_t) override {
             co_return {WebResult::ProtocolError, "HTTP 500\n[error] forged by the server", "Oops"};
         }
     };
@@ -68,6 +68,20 @@ struct PriceConfig final : IRemotable {
     int Tea = 1;
 };
 
+template <std::size_t Size>
+struct KeyName {
+    // NOLINTNEXTLINE(google-explicit-constructor): it stands for the literal in a template argument.
+    constexpr KeyName(const char (&text)[Size]) { std::copy_n(text, Size, Text); }
+    char Text[Size]{};
+};
+
+/// A configuration that only has the game read the value under its key.
+template <KeyName Name>
+struct ReadKey final : IRemotable {
+    std::string Key() const override { return Name.Text; }
+    void Populate(std::string_view) override {}
+};
+
 struct RemoteConfigTest : CommonTest {
     RemoteConfigTest() {
         Configs.RemoteConfig.Branch = RemoteConfig::BranchType::Production;
@@ -75,6 +89,10 @@ struct RemoteConfigTest : CommonTest {
     }
 
     static void WithPrices(ContainerBuilder& builder) { builder.Register<PriceConfig>().As<IRemotable>(); }
+    static void WithPricesAndOther(ContainerBuilder& builder) {
+        WithPrices(builder);
+        builder.Register<ReadKey<"other">>().As<IRemotable>();
+    }
 
     int TeaAfterLaunch() {
         Launch(WithPrices);
@@ -111,7 +129,7 @@ TEST_F(RemoteConfigTest, AFailedFetchStartsOnTheLastActivatedValues) {
     Server.Serve("/config", R"({"production_prices": "{\"tea\":3}"})");
     Server.Serve("/empty", "");
     Server.Serve("/bad", "{\"production_prices\": ");
-    Launch();
+    Launch(WithPrices);
     Clock.Advance(std::chrono::hours(49));
 
     const std::pair<std::string, const char*> cases[] = {{Server.Url("/missing"), "HTTP 404"},
@@ -148,25 +166,44 @@ TEST_F(RemoteConfigTest, ATextThatItsConfigurationCannotReadIsRefusedAndForgotte
         SCOPED_TRACE(prices);
         Server.Serve("/config", fmt::format(R"({{"production_prices": {}, "production_other": "kept"}})", prices));
         Desktop.RemoteConfigUrl = Server.Url("/config");
-        EXPECT_EQ(TeaAfterLaunch(), 1);
+        Launch(WithPricesAndOther);
+        EXPECT_EQ(Get<PriceConfig>().Tea, 1);
         EXPECT_THAT(TestLog::TakeWarnings(),
                     Contains(StartsWith("The remote data for 'prices' does not fit its configuration and is "
                                         "refused: JSON text"))
                         .Times(1));
-        EXPECT_THAT(TestLog::TakeInfos(), Not(Contains(HasSubstr("was populated"))));
+        EXPECT_THAT(TestLog::TakeInfos(), Not(Contains(HasSubstr("'prices' was populated"))));
 
         Desktop.RemoteConfigUrl = LoopbackServer::RefusedUrl();
-        EXPECT_EQ(TeaAfterLaunch(), 1);
+        Launch(WithPricesAndOther);
+        EXPECT_EQ(Get<PriceConfig>().Tea, 1);
         EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("connect")));
         EXPECT_THAT(TestLog::TakeWarnings(), Contains("There is no remote data for 'prices'"));
         EXPECT_EQ(Get<IRemoteService>().Get<std::string>("other", ""), "kept");
     }
 }
 
+TEST_F(RemoteConfigTest, KeepsOnlyTheValuesOfTheConfigurationsThatTheGameReads) {
+    Server.Serve("/config", R"({"production_prices": "{\"tea\":3}", "production_unread": "x",
+                                "development_prices": "{\"tea\":4}", "production_other": {"deep": [1, {"a": 2}]}})");
+    Launch(WithPricesAndOther);
+    EXPECT_EQ(Get<PriceConfig>().Tea, 3);
+    EXPECT_EQ(Get<IRemoteService>().Get<std::string>("unread", "none"), "none");
+    EXPECT_EQ(Get<IRemoteService>().Get<std::string>("other", "none"), R"({"deep":[1,{"a":2}]})");
+    const auto kept = JsonReader::ReadFile(Files, Device.DataFolder() / "remote-config.json");
+    EXPECT_THAT(kept.Get<RemoteValues>("values"), ElementsAre(Key("production_other"), Key("production_prices")));
+}
+
 TEST_F(RemoteConfigTest, ReadsAValueAsTheTypeThatIsAskedFor) {
     Server.Serve("/config", R"({"production_big": "4294967298", "production_half": "0.5", "production_on": "True",
                                 "production_list": "[1,2]", "production_nothing": "null"})");
-    Launch();
+    Launch([](ContainerBuilder& builder) {
+        builder.Register<ReadKey<"big">>().As<IRemotable>();
+        builder.Register<ReadKey<"half">>().As<IRemotable>();
+        builder.Register<ReadKey<"on">>().As<IRemotable>();
+        builder.Register<ReadKey<"list">>().As<IRemotable>();
+        builder.Register<ReadKey<"nothing">>().As<IRemotable>();
+    });
     const auto& remote = Get<IRemoteService>();
 
     EXPECT_EQ(remote.Get<std::int64_t>("big", 0), 4'294'967'298);

@@ -48,6 +48,18 @@ TEST(CardValidation, NamesEveryBreachOfACardInOrder) {
     }
 }
 
+TEST(CardValidation, QuotesTheNamesOfTheStoryCutAndEscaped) {
+    const auto target = "\x1b"
+                        "c" +
+                        std::string(100'000, 'v');
+    const auto errors = ValidateCard("end", Fields + Words + "[[select->" + target + "]][[back->Team]]").Errors;
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors[0], AllOf(StartsWith(R"(Hire link 'Team' -> 'Anna': select link targets unknown passage )"
+                                            R"('\u{001B}cvvv)"),
+                                 EndsWith("v…'.")));
+    EXPECT_LT(errors[0].size(), 300u);
+}
+
 TEST(CardValidation, ReportsALinkToAMissingPassage) {
     EXPECT_THAT(InfoStoryValidator().Validate(*ParseStory(":: Plans [info]\n[[Wall]]")).Errors,
                 ElementsAre("Info link from 'Plans' targets missing detail passage 'Wall'."));

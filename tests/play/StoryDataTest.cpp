@@ -1,6 +1,7 @@
 #include "play/story/StoryData.h"
 
 #include "base/Errors.h"
+#include "engine/bus/MessageBus.h"
 #include "engine/json/JsonReader.h"
 #include "play/story/IStoryValidator.h"
 #include "play/story/StoryConfig.h"
@@ -86,17 +87,18 @@ struct StoryStartUp : Test, ManualLoop, ILoaderService, IStoryValidator {
 
     StoryValidationResult Validate(const Nodes::Story&) const override { return Findings; }
 
-    std::map<std::string, std::string> Texts{{"test:good", ":: StoryTitle\nGood\n:: Start\nHello."},
-                                             {"test:broken", ":: Start\n(nonsense: 1)"},
-                                             {"test:headless", ":: Middle\nHello."}};
+    std::map<std::string, std::string> Texts{{"content:good", ":: StoryTitle\nGood\n:: Start\nHello."},
+                                             {"content:broken", ":: Start\n(nonsense: 1)"},
+                                             {"content:headless", ":: Middle\nHello."}};
     StoryValidationResult Findings;
     StoryData Data;
-    StoryConfig Config{"good", {{"good", "test:good"}, {"lost", "test:lost"}}};
-    StoryInitializationSystem System{Data, Config, *this, *this, Loop};
+    StoryConfig Config{"good", {{"good", "content:good"}, {"lost", "content:lost"}}};
+    MessageBus Bus;
+    StoryInitializationSystem System{Data, Config, *this, *this, Loop, Bus};
 };
 
 TEST_F(StoryStartUp, LoadsABuiltInStoryWhateverTheValidatorFinds) {
-    Config.Populate(R"({"stories":{"other":"test:broken"}})");
+    Config.Populate(R"({"stories":{"other":"content:broken"}})");
     Findings = {.Errors = {"a bad card"}, .Warnings = {"an odd line"}};
     Await(System.InitializeAsync());
     EXPECT_EQ(System.Status(), InitializationStatus::Success);
@@ -106,13 +108,14 @@ TEST_F(StoryStartUp, LoadsABuiltInStoryWhateverTheValidatorFinds) {
 }
 
 TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayed) {
+    Config = StoryConfig("sequel", Config.Stories());
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"current":"sequel"})", "unknown story id: sequel"},
-        {R"({"stories":{"sequel":"test:broken"}})", "Error on Start"},
-        {R"({"stories":{"sequel":"test:headless"}})", "no passage 'Start'"},
+        {"{}", "unknown story id: sequel"},
+        {R"({"stories":{"sequel":"content:broken"}})", "Error on Start"},
+        {R"({"stories":{"sequel":"content:headless"}})", "no passage 'Start'"},
     };
     for (const auto& [remoteText, error] : cases) {
-        Config.Populate(remoteText);
+        if (remoteText != "{}") Config.Populate(remoteText);
         Await(System.InitializeAsync());
         EXPECT_EQ(System.Status(), InitializationStatus::FailureBlocking);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
@@ -121,10 +124,33 @@ TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayed) {
 }
 
 TEST_F(StoryStartUp, ARemoteTextThatCannotBeReadInFullChangesNoStory) {
-    EXPECT_THROW(Config.Populate(R"({"stories": {"other": "test:good", "odd": 7}, "current": "other"})"),
+    EXPECT_THROW(Config.Populate(R"({"stories": {"other": "content:good", "odd": 7}, "current": "other"})"),
                  Engine::JsonError);
     EXPECT_EQ(Config.Current(), "good");
     EXPECT_FALSE(Config.Stories().contains("other"));
+}
+
+TEST_F(StoryStartUp, ARemoteValueThatLeavesNoStoryToFetchIsRefusedAndChangesNothing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"({"current":"nope"})", "Remote story settings leave an unknown story id: nope"},
+        {R"({"current":"x","stories":{"x":"content:../../../../../../etc/passwd"}})", "leads out of the content"},
+        {R"({"current":"x","stories":{"x":"content:stories/../../secret.txt"}})", "leads out of the content"},
+        {R"({"current":"x","stories":{"x":"file:///etc/passwd"}})", "Unsupported protocol: file"},
+        {R"({"current":"x","stories":{"x":"stories/main.txt"}})", "Not an absolute address"},
+        {R"({"stories":{"good":"gopher://stories.test/good"}})", "Unsupported protocol: gopher"},
+    };
+    for (const auto& [remoteText, error] : cases) {
+        SCOPED_TRACE(remoteText);
+        EXPECT_THAT([&] { Config.Populate(remoteText); },
+                    Throws<JsonError>(Property(&JsonError::what, HasSubstr(error))));
+        EXPECT_EQ(Config.Current(), "good");
+        EXPECT_EQ(Config.Stories().at("good"), "content:good");
+        EXPECT_FALSE(Config.Stories().contains("x"));
+    }
+    // An address of the web, or a content file that stays in its folder, is the server's to answer.
+    Config.Populate(R"({"current":"x","stories":{"x":"https://stories.test/x"}})");
+    Config.Populate(R"({"current":"y","stories":{"y":"content:stories/../main.txt"}})");
+    EXPECT_EQ(Config.Current(), "y");
 }
 
 TEST_F(StoryStartUp, FailsWhenTheTextCannotBeFetched) {

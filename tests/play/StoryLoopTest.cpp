@@ -67,6 +67,15 @@ TEST(StoryLoop, APassageTallerThanTheScreenKeepsItsChoicesInReachAndLeavesOutASi
     game.Play("tap Way 5\nsee The end.");
 }
 
+TEST(StoryLoop, ManyChoicesLeftOutOfAPassageAreLoggedInOneLine) {
+    std::string story = ":: Start\nA crowd of ways.\n";
+    for (int link = 1; link <= 10'000; ++link) story += fmt::format("[[Way {}->Start]]", link);
+    StoryGame game(story);
+    game.Play("see Way 5\nabsent Way 6");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Choice '#Start#link#6' and 9994 more are left out: a passage can show at "
+                                          "most 5."));
+}
+
 TEST(StoryLoop, APassageTooLongForAPhoneIsCutWithOneWarningAndStillOffersItsChoices) {
     std::string prose;
     while (prose.size() < StorySection::LongestText * 3 / 2) prose += "Gulls argued on the quay. ";

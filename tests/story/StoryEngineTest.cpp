@@ -370,7 +370,8 @@ TEST(StoryEngine, CutsATextThatVariablesWouldTakePastItsBoundWhereItCrossesIt) {
 }
 
 TEST(StoryEngine, BoundsWhatVariablesAddToAllThePassagesTextsTogether) {
-    const auto story = fmt::format(":: Start\n(set: $s to \"{}\")[[Next]]\n:: Next\n{}", Repeated("é", 30'000),
+    // The passage's name is the story's too, and reaches the log escaped.
+    const auto story = fmt::format(":: Start\n(set: $s to \"{}\")[[Ne\x1bxt]]\n:: Ne\x1bxt\n{}", Repeated("é", 30'000),
                                    Repeated("$s$s[]", 200));
     Reader reader(story);
     reader.Read();
@@ -384,9 +385,10 @@ TEST(StoryEngine, BoundsWhatVariablesAddToAllThePassagesTextsTogether) {
     }
     EXPECT_GT(filled, 3'000'000u);
     EXPECT_LE(filled, 4u << 20);
-    EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(Logged("Warning", "The texts of the passage 'Next' fill in more than "
-                                                                    "4194304 bytes of variables, so that some of them "
-                                                                    "are cut short.")));
+    EXPECT_THAT(TestLog::TakeInfos(),
+                ElementsAre(Logged("Warning", "The texts of the passage 'Ne\\u{001B}xt' fill in more than "
+                                              "4194304 bytes of variables, so that some of them "
+                                              "are cut short.")));
 }
 
 TEST(StoryEngine, AStoryThatKeepsDoublingATextCannotExhaustMemory) {

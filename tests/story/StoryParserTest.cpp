@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 namespace Corvantis::Story {
 namespace {
 
@@ -165,6 +168,60 @@ TEST(StoryParser, FailsAsAWholeWithTheFirstFaultThatLeavesNoStory) {
         EXPECT_THAT([&] { LoadScript(failing.first); },
                     ThrowsMessage<Base::InvalidOperation>(HasSubstr(failing.second)))
             << failing.first;
+    }
+}
+
+/// Whether a text can go into a log line as it is: no line breaks and nothing that steers a terminal.
+bool IsOneQuietLine(std::string_view text) {
+    return std::ranges::none_of(text, [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; }) &&
+           text.find("\u2028") == std::string_view::npos;
+}
+
+TEST(StoryParser, ReportsTheFirstOfManyFailingPassagesCutAndEscaped) {
+    const std::string name = "\x1b"
+                             "c\b\b\b\u2028\a";
+    std::string script;
+    for (int passage = 0; passage < 5'000; ++passage)
+        script += fmt::format(":: {}{}\n(set: $a to \x1b"
+                              "c)\n",
+                              name, passage);
+    const auto story = LoadScript(script);
+
+    EXPECT_FALSE(story->IsValid);
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(std::string_view(story->Errors), '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    ASSERT_EQ(lines.size(), 2 * Nodes::Story::MostReportedPassages + 1);
+    for (const auto line : lines) EXPECT_TRUE(IsOneQuietLine(line)) << line;
+    EXPECT_THAT(lines.front(), StartsWith(R"(Error on \u{001B}c\u{0008}\u{0008}\u{0008}\u{2028}\u{0007}0:)"));
+    EXPECT_THAT(lines[1], HasSubstr(R"(found "\u{001B}")"));
+    EXPECT_EQ(lines.back(), "… and 4980 more passages with errors.");
+    EXPECT_LT(story->Errors.size(), 4'000u);
+}
+
+TEST(StoryParser, QuotesWhatAStoryWritesInAnErrorThatFailsTheLoadCutAndEscaped) {
+    const std::string table = ":: LocalizationTable\n";
+    const auto noisy = [](std::size_t size) {
+        std::string text;
+        while (text.size() < size) text += "\x1b[31mred\r\n";
+        return text;
+    };
+    const std::string cases[] = {
+        ":: A\n[[" + noisy(200'000) + "| ]]\n",
+        table + "id,ru\n#A#" + noisy(100'000) + ",x",
+        table + "id,ru\n\"#A#" + noisy(100'000) + "#1\",x\n\"A#" + noisy(100'000) + "#1\",y",
+        table + "id,\"" + noisy(100'000) + "\",\"" + noisy(100'000) + "\"\n#A#text#1,x,y",
+        table + "id,ru,en\n\"#A#text#1" + noisy(100'000) + "\",x",
+        table + "id,ru\n#A#text#1,x\"\x1b",
+    };
+    for (const auto& script : cases) {
+        try {
+            LoadScript(script);
+            ADD_FAILURE() << "loaded";
+        } catch (const Base::InvalidOperation& error) {
+            EXPECT_TRUE(IsOneQuietLine(error.what())) << error.what();
+            EXPECT_LT(std::string_view(error.what()).size(), 1'000u);
+        }
     }
 }
 

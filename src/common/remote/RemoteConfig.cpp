@@ -1,5 +1,7 @@
 #include "common/remote/RemoteConfig.h"
 
+#include "base/EnumText.h"
+#include "base/Unicode.h"
 #include "engine/json/JsonReader.h"
 
 namespace Corvantis::Common {
@@ -8,6 +10,10 @@ using namespace Engine;
 
 RemoteValues RemoteConfig::Defaults() const {
     return DefaultsJson ? ReadRemoteValues(JsonReader::Parse(*DefaultsJson, "Remote defaults")) : RemoteValues{};
+}
+
+std::string RemoteConfig::FullKey(std::string_view key) const {
+    return fmt::format("{}_{}", Base::ToLower(Base::EnumText(Branch)), key);
 }
 
 RemoteConfig RemoteConfig::FromJson(const JsonReader& json) {

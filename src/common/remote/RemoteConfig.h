@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -25,6 +26,8 @@ struct RemoteConfig final : ScriptableConfig {
     std::optional<std::string> DefaultsJson;
 
     RemoteValues Defaults() const;
+    /// The key under which the service holds a configuration's key on this branch: "wallet" is "production_wallet".
+    std::string FullKey(std::string_view key) const;
 
     static RemoteConfig FromJson(const Engine::JsonReader& json);
 };

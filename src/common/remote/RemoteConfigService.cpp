@@ -3,7 +3,7 @@
 namespace Corvantis::Common {
 
 RemoteConfigService::RemoteConfigService(const RemoteConfig& remoteConfig, IRemoteConfigSdk& sdk)
-    : _remoteConfig(remoteConfig), _sdk(sdk), _branchPrefix(Base::ToLower(Base::EnumText(remoteConfig.Branch))) {}
+    : _remoteConfig(remoteConfig), _sdk(sdk) {}
 
 void RemoteConfigService::Refuse(const std::string& key) {
     if (!IsLocal()) _sdk.Discard(FullKey(key));

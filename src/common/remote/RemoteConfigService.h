@@ -21,11 +21,10 @@ private:
     std::optional<bool> Boolean(const std::string& key) const override;
 
     bool IsLocal() const { return _remoteConfig.Branch == RemoteConfig::BranchType::Local; }
-    std::string FullKey(const std::string& key) const { return _branchPrefix + '_' + key; }
+    std::string FullKey(const std::string& key) const { return _remoteConfig.FullKey(key); }
 
     const RemoteConfig& _remoteConfig;
     IRemoteConfigSdk& _sdk;
-    std::string _branchPrefix;
 };
 
 } // namespace Corvantis::Common

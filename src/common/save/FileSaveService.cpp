@@ -7,6 +7,7 @@
 #include "engine/device/IFileSystem.h"
 #include "engine/json/JsonReader.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -186,20 +187,35 @@ std::optional<FileSaveService::Entries> FileSaveService::ParseEntries(std::strin
     const auto file = JsonReader::Parse(text);
     auto repeats = file.RepeatsAMember();
     Entries entries;
+    std::size_t unknown = 0;
     for (const auto& [key, value] : file.Members()) {
         if (!_saveData.Has(TypeNameIn(key))) {
-            Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(key)));
+            ++unknown;
             _otherRecords.emplace_back(key, std::make_shared<const Json>(value.Value()));
         } else {
             auto entry = value.IsNull() ? std::nullopt : std::optional(value.As<std::string>());
             repeats = !entries.insert_or_assign(TypeNameIn(key), std::move(entry)).second || repeats;
         }
     }
+    if (unknown > 0) LogUnknownTypes(unknown);
     if (repeats) {
         Base::Log::Warning("The save file holds a record twice; only the later one is used.");
         MustKeep(Copy::Incomplete);
     }
     return entries;
+}
+
+void FileSaveService::LogUnknownTypes(std::size_t count) const {
+    constexpr std::size_t mostNamed = 3;
+    const auto first = _otherRecords.end() - static_cast<std::ptrdiff_t>(count);
+    if (count == 1)
+        return Base::Log::Warning("Skipping save data of unknown type {}.", Outside(TypeNameIn(first->first)));
+
+    std::vector<std::string> names;
+    for (auto record = first; record != _otherRecords.end() && names.size() < mostNamed; ++record)
+        names.push_back(Base::Log::OutsideText(TypeNameIn(record->first)));
+    const auto rest = count > mostNamed ? fmt::format(" and {} more", count - mostNamed) : std::string();
+    Base::Log::Warning("Skipping save data of {} unknown types: {}{}.", count, fmt::join(names, ", "), rest);
 }
 
 void FileSaveService::Restore(ISaveData& record, const std::optional<Entries>& entries) {

@@ -53,6 +53,8 @@ private:
     std::optional<Entries> ReadEntries();
     std::string ReadFile() const;
     std::optional<Entries> ParseEntries(std::string_view text);
+    /// One line for the last `count` records kept for a newer version, however many there are.
+    void LogUnknownTypes(std::size_t count) const;
     void Restore(ISaveData& record, const std::optional<Entries>& entries);
     void MustKeep(Copy copy);
     void KeepCopy();

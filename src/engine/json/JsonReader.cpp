@@ -19,13 +19,21 @@ JsonReader::JsonReader(std::shared_ptr<const Json> value, std::string source, st
     : _value(std::move(value)), _source(std::move(source)), _place(std::move(place)), _repeatsAMember(repeatsAMember) {}
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source) {
-    // The keys of each open object, counted: an object that ends with fewer members named one of them twice.
+    return Parse(text, std::move(source), {});
+}
+
+JsonReader JsonReader::Parse(std::string_view text, std::string source,
+                             const std::function<bool(std::string_view)>& keepMember) {
+    // The kept keys of each open object, counted: an object that ends with fewer members named one of them twice.
     std::vector<std::size_t> keys;
     bool repeatsAMember = false;
     const auto watch = [&](int depth, Json::parse_event_t event, const Json& parsed) {
         if (depth > MaxDepth) throw JsonError(source + " is nested too deeply");
         if (event == Json::parse_event_t::object_start) keys.push_back(0);
-        if (event == Json::parse_event_t::key) ++keys.back();
+        if (event == Json::parse_event_t::key) {
+            if (keepMember && depth == 1 && !keepMember(parsed.get_ref<const std::string&>())) return false;
+            ++keys.back();
+        }
         if (event == Json::parse_event_t::object_end) {
             repeatsAMember = repeatsAMember || keys.back() != parsed.size();
             keys.pop_back();

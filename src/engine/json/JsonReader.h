@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -38,6 +39,9 @@ public:
     static constexpr std::uintmax_t MaxFileBytes = 64 * 1024 * 1024;
 
     static JsonReader Parse(std::string_view text, std::string source = "JSON text");
+    /// Keeps only the members of an outermost object that `keepMember` names; the others cost no memory.
+    static JsonReader Parse(std::string_view text, std::string source,
+                            const std::function<bool(std::string_view)>& keepMember);
     /// Reads a regular file of at most MaxFileBytes that no link leads out of its folder, since the folder may come
     /// from outside.
     static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file);

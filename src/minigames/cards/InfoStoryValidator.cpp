@@ -1,5 +1,6 @@
 #include "minigames/cards/InfoStoryValidator.h"
 
+#include "base/Log.h"
 #include "base/Unicode.h"
 #include "minigames/cards/CardConventions.h"
 #include "minigames/cards/InfoLinkTagHelper.h"
@@ -14,6 +15,7 @@ namespace Game {
 
 using namespace CardConventions;
 using namespace Corvantis::Story;
+using Base::Log::Outside;
 
 namespace {
 
@@ -42,7 +44,7 @@ class CardCheck final {
 public:
     CardCheck(std::string_view kind, const Nodes::Passage& source, const Nodes::Passage& detail,
               InfoStoryValidationResult& result)
-        : _context(fmt::format("{} link '{}' -> '{}'", kind, source.Id.Value, detail.Id.Value)),
+        : _context(fmt::format("{} link '{}' -> '{}'", kind, Outside(source.Id.Value), Outside(detail.Id.Value))),
           _source(source),
           _detail(detail),
           _result(result) {}
@@ -63,14 +65,14 @@ private:
             return Fail("detail must have exactly one back link to the source and one select link.");
         const auto& select = links.front().PassageId == _source.Id ? links.back() : links.front();
         if (!TargetOf(story, select))
-            Fail(fmt::format("select link targets unknown passage '{}'.", select.PassageId.Value));
+            Fail(fmt::format("select link targets unknown passage '{}'.", Outside(select.PassageId.Value)));
     }
 
     void CheckFields() {
         std::set<std::string> names;
         for (const auto& set : TopLevel<Nodes::Set>(_detail))
             if (set.Variable.IsLocal && !names.insert(Base::ToUpper(set.Variable.Name)).second)
-                Fail(fmt::format("field '{}' is defined more than once.", set.Variable.Name));
+                Fail(fmt::format("field '{}' is defined more than once.", Outside(set.Variable.Name)));
         if (FieldsNamed(_detail, ImageField).empty() || FieldsNamed(_detail, ButtonField).empty())
             Fail("both _image and _button are required.");
     }
@@ -105,7 +107,7 @@ void CheckListOf(const Nodes::Story& story, const Nodes::Passage& source, std::s
         if (!IsShownAs(link, BackLink, LetterCase::Exact)) continue;
         result.Errors.push_back(fmt::format("{} list '{}' has a link shown as 'back', to '{}', which the cards would "
                                             "follow past the list: label it otherwise.",
-                                            kind, source.Id.Value, link.PassageId.Value));
+                                            kind, Outside(source.Id.Value), Outside(link.PassageId.Value)));
     }
 }
 
@@ -118,7 +120,7 @@ void CheckCardsOf(const Nodes::Story& story, const Nodes::Passage& source, std::
             CardCheck(kind, source, *detail, result).Run(story);
         else
             result.Errors.push_back(fmt::format("{} link from '{}' targets missing detail passage '{}'.", kind,
-                                                source.Id.Value, link.PassageId.Value));
+                                                Outside(source.Id.Value), Outside(link.PassageId.Value)));
     }
 }
 

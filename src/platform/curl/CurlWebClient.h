@@ -16,11 +16,12 @@ public:
     CurlWebClient(FrameLoop& loop, const IFileSystem& files, std::filesystem::path contentFolder,
                   WebLimits limits = {});
 
-    Task<WebResponse> Get(std::string url) override;
+    using IWebClient::Get;
+    Task<WebResponse> Get(std::string url, std::size_t maxBytes) override;
 
 private:
-    std::string Fetch(const std::string& url, const std::stop_token& stop) const;
-    std::string ReadContent(const std::string& name) const;
+    std::string Fetch(const std::string& url, const WebLimits& limits, const std::stop_token& stop) const;
+    std::string ReadContent(const std::string& name, const WebLimits& limits) const;
 
     FrameLoop& _loop;
     const IFileSystem& _files;

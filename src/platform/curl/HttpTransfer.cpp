@@ -92,8 +92,12 @@ private:
 
         int queued = 0;
         const auto* ended = curl_multi_info_read(_driver.get(), &queued);
-        if (const auto code = ended ? ended->data.result : CURLE_FAILED_INIT; code != CURLE_OK)
-            throw WebError(WebResult::ConnectionError, _errorText[0] ? _errorText.data() : curl_easy_strerror(code));
+        if (const auto code = ended ? ended->data.result : CURLE_FAILED_INIT; code != CURLE_OK) {
+            const std::string text = _errorText[0] ? _errorText.data() : curl_easy_strerror(code);
+            // The first address is always one of the web, so this is a redirect to one that is not.
+            if (code == CURLE_UNSUPPORTED_PROTOCOL) throw AddressRefused(WebResult::ConnectionError, text);
+            throw WebError(WebResult::ConnectionError, text);
+        }
 
         long status = 0;
         curl_easy_getinfo(_request.get(), CURLINFO_RESPONSE_CODE, &status);

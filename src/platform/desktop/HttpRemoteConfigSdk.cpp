@@ -8,19 +8,24 @@
 #include "engine/device/IWebClient.h"
 #include "engine/json/JsonReader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <stdexcept>
 
 namespace Corvantis::Common {
 
 using namespace Engine;
 
-HttpRemoteConfigSdk::HttpRemoteConfigSdk(const DesktopConfig& config, IWebClient& web, IFileSystem& files,
+HttpRemoteConfigSdk::HttpRemoteConfigSdk(const DesktopConfig& config, const RemoteConfig& remoteConfig,
+                                         All<IRemotable> configs, IWebClient& web, IFileSystem& files,
                                          const IDevice& device, const IClock& clock)
     : _url(config.RemoteConfigUrl),
       _web(web),
       _files(files),
       _clock(clock),
       _keptFile(device.DataFolder() / "remote-config.json") {
+    for (const auto* remotable : configs) _readKeys.insert(remoteConfig.FullKey(remotable->Key()));
     RestoreActiveValues();
 }
 
@@ -34,8 +39,15 @@ Task<> HttpRemoteConfigSdk::FetchAsync(Base::TimeSpan cacheExpiration) {
     if (std::chrono::abs(_clock.UtcNow() - _lastFetchTime) < cacheExpiration) co_return;
 
     _lastFailure = FetchFailureReason::Error;
-    const auto response = co_await _web.Get(_url);
-    _fetched = ReadRemoteValues(JsonReader::Parse(response.Body, "The remote configuration"));
+    WebResponse response;
+    try {
+        response = co_await _web.Get(_url, MaxBodyBytes);
+    } catch (const WebError& error) {
+        if (error.Result() != WebResult::DataProcessingError) throw;
+        throw std::runtime_error(fmt::format("The remote configuration is refused: {}", error.what()));
+    }
+    const auto isRead = [this](std::string_view key) { return _readKeys.contains(key); };
+    _fetched = ReadRemoteValues(JsonReader::Parse(response.Body, "The remote configuration", isRead));
     _lastFetchTime = _clock.UtcNow();
     _lastFailure = FetchFailureReason::None;
 }
@@ -81,6 +93,8 @@ void HttpRemoteConfigSdk::RestoreActiveValues() {
         if (!_files.Exists(_keptFile)) return;
         const auto kept = JsonReader::ReadFile(_files, _keptFile);
         _active = kept.Get<RemoteValues>("values");
+        // A file kept by an older version may hold whatever the server sent.
+        std::erase_if(_active, [this](const auto& entry) { return !_readKeys.contains(entry.first); });
         _lastFetchTime = kept.Get<Base::DateTime>("fetch_time");
     } catch (const std::exception& error) {
         Base::Log::Warning("Cannot restore the remote configuration: {}",

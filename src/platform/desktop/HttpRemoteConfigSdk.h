@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/remote/IRemotable.h"
 #include "common/remote/IRemoteConfigSdk.h"
+#include "engine/di/Scope.h"
 #include "platform/desktop/DesktopConfig.h"
+
+#include <set>
 
 namespace Engine {
 class IClock;
@@ -11,12 +15,19 @@ class IWebClient;
 
 namespace Corvantis::Common {
 
+struct RemoteConfig;
+
 /// Remote configuration from any web server that answers with one JSON object from full key to text.
 /// The last activated values are kept in "remote-config.json" in the data folder, for a start without a connection.
+/// Only the keys of the game's remotable configurations are kept: the server may send anything.
 class HttpRemoteConfigSdk final : public IRemoteConfigSdk {
 public:
-    HttpRemoteConfigSdk(const DesktopConfig& config, Engine::IWebClient& web, Engine::IFileSystem& files,
-                        const Engine::IDevice& device, const Engine::IClock& clock);
+    /// Far above the few kilobytes that the game's configurations take.
+    static constexpr std::size_t MaxBodyBytes = 4 * 1024 * 1024;
+
+    HttpRemoteConfigSdk(const DesktopConfig& config, const RemoteConfig& remoteConfig, Engine::All<IRemotable> configs,
+                        Engine::IWebClient& web, Engine::IFileSystem& files, const Engine::IDevice& device,
+                        const Engine::IClock& clock);
 
     Engine::Task<> SetDefaultsAsync(RemoteValues defaults) override;
     Engine::Task<> FetchAsync(Base::TimeSpan cacheExpiration) override;
@@ -43,6 +54,7 @@ private:
     Engine::IFileSystem& _files;
     const Engine::IClock& _clock;
     std::filesystem::path _keptFile;
+    std::set<std::string, std::less<>> _readKeys;
     RemoteValues _defaults;
     RemoteValues _active;
     std::optional<RemoteValues> _fetched;

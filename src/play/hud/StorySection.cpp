@@ -62,6 +62,7 @@ Task<> StorySection::Clear(CancellationToken token) {
     _cut = false;
     _texts.clear();
     _links.clear();
+    _leftOut = 0;
 
     std::vector<Task<>> leaving;
     leaving.push_back(FadeOutText().Play(*this).Wait(token));
@@ -95,8 +96,7 @@ Task<> StorySection::Text(Nodes::Text text, CancellationToken token) {
 Task<> StorySection::Link(Nodes::Link link, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (_links.size() == MaxChoices) {
-        Base::Log::Error("Choice '{}' is left out: a passage can show at most {}.",
-                         Base::Log::Outside(link.Id.ToString()), MaxChoices);
+        if (_leftOut++ == 0) _firstLeftOut = link.Id.ToString();
         co_return;
     }
     auto& button = *_choiceButtons[_links.size()];
@@ -107,6 +107,15 @@ Task<> StorySection::Link(Nodes::Link link, CancellationToken token) {
 }
 
 Task<> StorySection::ShowLinks(CancellationToken token) {
+    // One line for the passage, however many links it has.
+    if (_leftOut == 1) {
+        Base::Log::Error("Choice '{}' is left out: a passage can show at most {}.", Base::Log::Outside(_firstLeftOut),
+                         MaxChoices);
+    } else if (_leftOut > 1) {
+        Base::Log::Error("Choice '{}' and {} more are left out: a passage can show at most {}.",
+                         Base::Log::Outside(_firstLeftOut), _leftOut - 1, MaxChoices);
+    }
+    _leftOut = 0;
     // A change of background below the last link has hidden the panel, and no node is left to bring it back.
     if (_hidden && !_links.empty()) co_await WhenAll(Show(true, token), UpdateGroupSize(_parts.MainLayoutGroup, true));
     co_await Loop().Delay(PauseBeforeLinks, token);

@@ -66,7 +66,8 @@ public:
 
     /// Appends the text, and ends when it has been typed. Past LongestText the rest is left out with a warning.
     Engine::Task<> Text(Corvantis::Story::Nodes::Text text, Engine::CancellationToken token = {});
-    /// Makes room for a choice, which ShowLinks then shows. One more than MaxChoices is left out with an error.
+    /// Makes room for a choice, which ShowLinks then shows. Those past MaxChoices are left out, and ShowLinks logs one
+    /// error for all of them.
     Engine::Task<> Link(Corvantis::Story::Nodes::Link link, Engine::CancellationToken token = {});
     Engine::Task<> ShowLinks(Engine::CancellationToken token = {});
 
@@ -101,6 +102,8 @@ private:
     std::optional<Corvantis::Story::Nodes::Speaker> _speaker;
     std::vector<Corvantis::Story::Nodes::Text> _texts;
     std::vector<Corvantis::Story::Nodes::Link> _links;
+    std::size_t _leftOut = 0;
+    std::string _firstLeftOut;
 
     const Corvantis::Story::StoryEngine* _storyEngine = nullptr;
     const Corvantis::Common::LocalizationData* _localizationData = nullptr;

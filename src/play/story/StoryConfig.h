@@ -28,7 +28,7 @@ public:
 
     std::string Key() const override { return StoriesRemoteKey; }
     /// Adds to the built-in stories and replaces those of the same id. Throws, and changes nothing, for a text that
-    /// cannot be read.
+    /// cannot be read, or one after which the current story has no address that the game fetches from.
     void Populate(std::string_view remoteData) override;
 
 private:

@@ -2,7 +2,10 @@
 
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "common/messages/LoaderMessages.h"
 #include "engine/async/RunOnThread.h"
+#include "engine/bus/MessageBus.h"
+#include "engine/device/IWebClient.h"
 #include "play/story/IStoryValidator.h"
 #include "play/story/StoryConfig.h"
 #include "play/story/StoryData.h"
@@ -16,14 +19,13 @@ using namespace Engine;
 
 StoryInitializationSystem::StoryInitializationSystem(StoryData& storyData, const StoryConfig& config,
                                                      ILoaderService& loader, const IStoryValidator& validator,
-                                                     FrameLoop& loop)
-    : _storyData(storyData), _config(config), _loader(loader), _validator(validator), _loop(loop) {}
+                                                     FrameLoop& loop, MessageBus& bus)
+    : _storyData(storyData), _config(config), _loader(loader), _validator(validator), _loop(loop), _bus(bus) {}
 
 Task<> StoryInitializationSystem::InitializeAsync() {
     if (!_config.Stories().contains(_config.Current())) co_return Refuse("unknown story id: " + _config.Current());
 
-    _failure = StartFailure::StoryUnreachable;
-    auto text = co_await _loader.LoadAsync(_config.Stories().at(_config.Current()));
+    auto text = co_await Load(_config.Stories().at(_config.Current()));
     if (!text) throw Base::InvalidOperation("The story's text could not be loaded.");
 
     // Whatever stops the start-up from here on lies in the text itself.
@@ -37,6 +39,15 @@ Task<> StoryInitializationSystem::InitializeAsync() {
     _storyData.Story = std::move(story);
     _failure = StartFailure::Other;
     SetStatus(InitializationStatus::Success);
+}
+
+Task<std::optional<std::string>> StoryInitializationSystem::Load(std::string address) {
+    _failure = StartFailure::StoryUnreachable;
+    // The loader says only that it failed; what it publishes says whether the address itself was to blame.
+    const auto refusals = _bus.Subscribe<Corvantis::Messages::Loader::Error>([this](const auto& error) {
+        if (IsRefusal(error.Exception)) _failure = StartFailure::StoryRefused;
+    });
+    co_return co_await _loader.LoadAsync(std::move(address));
 }
 
 Task<StoryPtr> StoryInitializationSystem::Parse(std::string text) {

@@ -7,7 +7,8 @@
 
 namespace Engine {
 class FrameLoop;
-}
+class MessageBus;
+} // namespace Engine
 
 namespace Game {
 
@@ -20,7 +21,7 @@ class StoryInitializationSystem final : public Corvantis::Common::GameInitializa
 public:
     StoryInitializationSystem(StoryData& storyData, const StoryConfig& config,
                               Corvantis::Common::ILoaderService& loader, const IStoryValidator& validator,
-                              Engine::FrameLoop& loop);
+                              Engine::FrameLoop& loop, Engine::MessageBus& bus);
 
     Engine::Task<> InitializeAsync() override;
 
@@ -28,6 +29,7 @@ public:
     StartFailure Failure() const { return _failure; }
 
 private:
+    Engine::Task<std::optional<std::string>> Load(std::string address);
     Engine::Task<Corvantis::Story::StoryPtr> Parse(std::string text);
     void Refuse(std::string_view reason);
     void LogFindings(const Corvantis::Story::Nodes::Story& story) const;
@@ -37,6 +39,7 @@ private:
     Corvantis::Common::ILoaderService& _loader;
     const IStoryValidator& _validator;
     Engine::FrameLoop& _loop;
+    Engine::MessageBus& _bus;
     StartFailure _failure = StartFailure::Other;
 };
 

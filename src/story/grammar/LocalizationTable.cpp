@@ -1,6 +1,7 @@
 #include "story/grammar/LocalizationTable.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "base/NumberText.h"
 #include "base/Unicode.h"
 #include "story/grammar/Scanner.h"
@@ -56,7 +57,7 @@ NodeId ParseKey(std::string_view key) {
     auto passage = nextPiece();
     auto kind = nextPiece();
     const auto index = Base::ParseInteger(nextPiece());
-    if (!index) Refuse(fmt::format("the key '{}' is not of the form #passage#kind#index", key));
+    if (!index) Refuse(fmt::format("the key '{}' is not of the form #passage#kind#index", Base::Log::Outside(key)));
     return {{std::move(passage)}, std::move(kind), *index};
 }
 
@@ -65,7 +66,8 @@ std::shared_ptr<const LocaleTexts::Columns> ColumnsOf(const Row& header) {
     auto columns = std::make_shared<LocaleTexts::Columns>();
     columns->Reserve(header.size());
     for (std::size_t column = 1; column < header.size(); ++column) {
-        if (columns->Contains(header[column])) Refuse(fmt::format("two columns are named '{}'", header[column]));
+        if (columns->Contains(header[column]))
+            Refuse(fmt::format("two columns are named '{}'", Base::Log::Outside(header[column])));
         columns->Set(header[column], column - 1);
     }
     return columns;
@@ -87,9 +89,10 @@ Nodes::Story::LocalizationMap ParseLocalization(std::string_view localizationTex
         std::shared_ptr<const LocaleTexts::Columns> columns;
         for (auto row = NextRow(scanner); !row.empty(); row = NextRow(scanner)) {
             auto key = ParseKey(row.front());
-            if (table.Contains(key)) Refuse(fmt::format("two rows have the key '{}'", key.ToString()));
+            if (table.Contains(key))
+                Refuse(fmt::format("two rows have the key '{}'", Base::Log::Outside(key.ToString())));
             if (row.size() < header.size())
-                Refuse(fmt::format("the row '{}' has fewer cells than the header", row.front()));
+                Refuse(fmt::format("the row '{}' has fewer cells than the header", Base::Log::Outside(row.front())));
             if (!columns) columns = ColumnsOf(header);
             table.Set(std::move(key), ParseEntries(header, columns, row));
         }

@@ -1,6 +1,7 @@
 #include "story/grammar/PassageBody.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "story/grammar/Expression.h"
 #include "story/grammar/Tokens.h"
 
@@ -146,7 +147,8 @@ private:
         if (pointsLeft || pointsRight) {
             if (tail.empty())
                 throw Base::InvalidOperation(fmt::format("The link '{}' in '{}' has nothing after its separator.",
-                                                         label, _passage.PassageName()));
+                                                         Base::Log::Outside(label),
+                                                         Base::Log::Outside(_passage.PassageName())));
             shown = Unescape(pointsLeft ? tail : label);
         }
         SkipClickClause();

@@ -1,5 +1,6 @@
 #include "story/grammar/SyntaxError.h"
 
+#include "base/Log.h"
 #include "base/Unicode.h"
 
 #include <fmt/format.h>
@@ -12,7 +13,7 @@ namespace {
 std::string DescribeFirstCharacter(std::string_view text) {
     if (text.empty()) return "the end of the text";
     if (text.starts_with('\r') || text.starts_with('\n')) return "a line break";
-    return fmt::format("\"{}\"", text.substr(0, Base::CharacterOffset(text, 1)));
+    return fmt::format("\"{}\"", Base::Log::OutsideText(text.substr(0, Base::CharacterOffset(text, 1))));
 }
 
 std::string DescribePosition(std::string_view textBefore) {

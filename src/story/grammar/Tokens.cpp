@@ -1,5 +1,6 @@
 #include "story/grammar/Tokens.h"
 
+#include "base/Log.h"
 #include "base/NumberText.h"
 #include "base/Unicode.h"
 #include "story/grammar/Expression.h"
@@ -89,7 +90,8 @@ CommandPtr CommandToken(Scanner& scanner, NodeId id, const CommandParserMap& par
     CommandPtr command = MakeCounted<Nodes::Command>(std::move(id), std::string(name), std::move(arguments));
     if (const auto* parser = parsers.Find(Base::ToLower(name))) command = (*parser)->Parse(command);
     if (const auto& result = *command; typeid(result) == typeid(Nodes::Command))
-        scanner.Fail("command", fmt::format("'{}' unkown command or invalid arguments", command->Name));
+        scanner.Fail("command",
+                     fmt::format("'{}' unkown command or invalid arguments", Base::Log::Outside(command->Name)));
     return command;
 }
 

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LoadAsSave(text);
     LoadAsRemoteText(text, ProjectConfig());
     LoadAsRemoteText(text, ScreensConfig({}));
-    LoadAsRemoteText(text, StoryConfig("", {}));
+    LoadAsRemoteText(text, StoryConfig("main", {{"main", "content:stories/main.txt"}}));
     LoadAsRemoteText(text, WalletConfig({}));
     return 0;
 }

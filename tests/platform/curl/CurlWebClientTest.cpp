@@ -38,11 +38,20 @@ TEST_F(CurlWebClientTest, FollowsRedirectsOnlyWithinTheWeb) {
     Server.Redirect("/local", "file://" + secret.string());
     Server.Redirect("/loop", Server.Url("/loop"));
 
+    Server.Redirect("/inside", "content:secret.txt");
+
     EXPECT_EQ(Get(Server.Url("/moved")), "Once");
     ExpectFailure(Server.Url("/local"), WebResult::ConnectionError, "file");
     ExpectFailure(Server.Url("/loop"), WebResult::ConnectionError, "redirects");
     ExpectFailure("file://" + secret.string(), WebResult::ConnectionError, "Unsupported protocol");
     ExpectFailure("stories/main.txt", WebResult::ConnectionError, "Not an absolute address");
+
+    // What the game refuses to fetch from, unlike a server that fails, is no matter of the connection.
+    for (const auto& url : {Server.Url("/local"), Server.Url("/inside"), "file://" + secret.string(),
+                            std::string("gopher://127.0.0.1/story"), std::string("stories/main.txt")})
+        EXPECT_THAT([&] { Get(url); }, Throws<AddressRefused>()) << url;
+    for (const auto& url : {Server.Url("/loop"), Server.Url("/gone")})
+        EXPECT_THAT([&] { Get(url); }, Throws<WebError>(Not(WhenDynamicCastTo<const AddressRefused&>(_)))) << url;
 }
 
 TEST_F(CurlWebClientTest, ReadsContentButNothingOutsideItsFolder) {
@@ -52,8 +61,14 @@ TEST_F(CurlWebClientTest, ReadsContentButNothingOutsideItsFolder) {
 
     EXPECT_EQ(Get("content:stories/main.txt"), "Once");
     EXPECT_EQ(Get("content:///stories/main.txt"), "Once");
-    for (const std::string name : {"../content-private/secret.txt", "link.txt", "stories", "none.txt", secret.c_str()})
+    for (const std::string name : {"stories", "none.txt", secret.c_str()})
         ExpectFailure("content:" + name, WebResult::ProtocolError, name);
+    for (const std::string name :
+         {"../content-private/secret.txt", "stories/../../content-private/secret.txt", "link.txt", "../none.txt"}) {
+        EXPECT_THAT([&] { Get("content:" + name); },
+                    Throws<AddressRefused>(Property(&WebError::what, HasSubstr("leads out of the content folder"))))
+            << name;
+    }
 }
 
 TEST_F(CurlWebClientTest, RefusesWhatIsTooLarge) {
@@ -62,6 +77,15 @@ TEST_F(CurlWebClientTest, RefusesWhatIsTooLarge) {
 
     ExpectFailure(Server.Url("/large"), WebResult::DataProcessingError, "larger than 10000 bytes");
     ExpectFailure("content:large", WebResult::DataProcessingError, "larger than 10000 bytes");
+
+    // A caller may ask for less than the client's own bound, never for more.
+    Server.Serve("/small", std::string(101, 'x'));
+    for (const auto& url : {Server.Url("/small"), std::string("content:large")}) {
+        const auto failure = Property(&WebError::what, HasSubstr("larger than 100 bytes"));
+        EXPECT_THAT([&] { Await(Web.Get(url, 100)); }, Throws<WebError>(failure)) << url;
+    }
+    EXPECT_EQ(Await(Web.Get(Server.Url("/small"), 1000)).Body.size(), 101);
+    EXPECT_THAT([&] { Await(Web.Get(Server.Url("/large"), 20000)); }, Throws<WebError>());
 }
 
 TEST_F(CurlWebClientTest, GivesUpOnAServerThatDripsPastTheDeadline) {
