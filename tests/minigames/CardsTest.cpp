@@ -170,6 +170,20 @@ TEST_P(Cards, LeaveOnlyTheHudWorkingWhenTheStoryIsFaulty) {
     }
 }
 
+// A name holds what the author wrote, and may steer the terminal that shows the log.
+TEST_P(Cards, QuoteTheNamesOfTheStoryInTheirErrorsEscaped) {
+    Launch(fmt::format(":: Start\n[[Begin->List\x1b]]\n\n"
+                       ":: List\x1b [{0}]\n[[First->An\x1bna]]\n\n"
+                       ":: An\x1bna [{0} end]\n(set: _button to \"Free\")\n[[back->List\x1b]]\n[[select->Done]]\n\n"
+                       ":: Done\nAll done.",
+                       GetParam()));
+    TestLog::TakeErrors();
+    Tap("Begin");
+    Tap("First");
+    Player().Pass(1s);
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(R"(Card 'An\u{001B}na' does not set _image.)")));
+}
+
 TEST_P(Cards, CloseWhenTheyCannotGoOn) {
     // Building the cards walks through Anna, which takes her link off the source passage.
     Launch(fmt::format(R"(

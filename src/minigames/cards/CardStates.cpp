@@ -1,6 +1,7 @@
 #include "minigames/cards/CardStates.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "engine/async/FrameLoop.h"
 #include "minigames/cards/CardWalk.h"
 #include "minigames/cards/HireScreen.h"
@@ -24,6 +25,7 @@ namespace Game {
 using namespace Corvantis::Story;
 using namespace Engine;
 using namespace StoryEngineExtensions;
+using Base::Log::Outside;
 
 template <class Kind>
 void CardExecutorState<Kind>::OnEnter() {
@@ -42,7 +44,8 @@ Task<> CardDrawState<Kind>::DrawAsync(CancellationToken token) {
 
     const auto initial =
         std::ranges::find(cards, initialPassage, [](const InfoCard& card) { return card.DetailPassage.Id; });
-    if (initial == cards.end()) throw Base::InvalidOperation(fmt::format(Kind::CardMissing, initialPassage.Value));
+    if (initial == cards.end())
+        throw Base::InvalidOperation(fmt::format(Kind::CardMissing, Outside(initialPassage.Value)));
 
     if (!Screen().IsVisible()) {
         const auto index = static_cast<int>(initial - cards.begin());
@@ -89,7 +92,7 @@ void CardChoiceState<Kind>::SwitchCard(const InfoCard& card) {
     Rewind(_storyEngine);
     if constexpr (!Kind::PreviewLinkMissing.empty()) {
         if (std::ranges::count(OfType<Nodes::Link>(_storyEngine.Nodes()), card.PreviewLink.Id, &INode::Id) == 0)
-            throw Base::InvalidOperation(fmt::format(Kind::PreviewLinkMissing, card.DetailPassage.Id.Value));
+            throw Base::InvalidOperation(fmt::format(Kind::PreviewLinkMissing, Outside(card.DetailPassage.Id.Value)));
     }
     MakeChoiceForced(_storyEngine, card.PreviewLink);
     Machine().template EnterState<CardDrawState<Kind>>();

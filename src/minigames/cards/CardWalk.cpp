@@ -1,6 +1,7 @@
 #include "minigames/cards/CardWalk.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "minigames/cards/CardConventions.h"
 #include "minigames/cards/StoryEngineExtensions.h"
 #include "play/story/StoryQueries.h"
@@ -13,6 +14,7 @@ namespace Game::CardWalk {
 
 using namespace Corvantis::Story;
 using namespace StoryEngineExtensions;
+using Base::Log::Outside;
 
 namespace {
 
@@ -21,8 +23,8 @@ std::vector<Nodes::Link> PreviewLinks(const StoryEngine& engine, std::string_vie
     std::erase_if(links, [&](const Nodes::Link& link) {
         const auto* target = TargetOf(engine.Story(), link);
         if (!target) {
-            throw Base::InvalidOperation(
-                fmt::format("'{}' links to the missing passage '{}'.", engine.PassageId().Value, link.PassageId.Value));
+            throw Base::InvalidOperation(fmt::format("'{}' links to the missing passage '{}'.",
+                                                     Outside(engine.PassageId().Value), Outside(link.PassageId.Value)));
         }
         return !HasTag(*target, CardConventions::DetailTag, LetterCase::Exact) ||
                !HasTag(*target, tag, LetterCase::Exact);
@@ -41,7 +43,7 @@ Values::Variable TakeField(std::vector<Values::Variable>& fields, std::string_vi
     // Only the first set names the field: a repeated one is shown with the card's other data.
     const auto found = std::ranges::find(fields, Values::Variable{std::string(name)});
     if (found == fields.end())
-        throw Base::InvalidOperation(fmt::format("Card '{}' does not set {}.", card.Value, name));
+        throw Base::InvalidOperation(fmt::format("Card '{}' does not set {}.", Outside(card.Value), name));
     auto field = *found;
     fields.erase(found);
     return field;
@@ -82,7 +84,8 @@ void ReturnToSource(StoryEngine& engine, std::string_view tag) {
     if (const auto links = PreviewLinks(engine, tag); !links.empty()) MakeChoiceForced(engine, links.front());
 
     const auto back = FindLink(engine, CardConventions::BackLink);
-    if (!back) throw Base::InvalidOperation(fmt::format("There is no way back from '{}'.", engine.PassageId().Value));
+    if (!back)
+        throw Base::InvalidOperation(fmt::format("There is no way back from '{}'.", Outside(engine.PassageId().Value)));
     engine.MakeChoice(*back);
     SkipForced(engine);
 }

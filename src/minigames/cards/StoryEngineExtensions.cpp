@@ -1,6 +1,7 @@
 #include "minigames/cards/StoryEngineExtensions.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "minigames/cards/CardConventions.h"
 #include "play/story/StoryQueries.h"
 
@@ -33,7 +34,8 @@ void Rewind(StoryEngine& engine) {
     std::unordered_set visited{engine.PassageId()};
     while (GoBackForced(engine)) {
         if (!visited.insert(engine.PassageId()).second)
-            throw Base::InvalidOperation(fmt::format("Going back comes to '{}' twice.", engine.PassageId().Value));
+            throw Base::InvalidOperation(
+                fmt::format("Going back comes to '{}' twice.", Base::Log::Outside(engine.PassageId().Value)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/selector/CharacterOffer.h"
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "minigames/cards/CardConventions.h"
 #include "minigames/cards/StoryEngineExtensions.h"
 #include "play/story/StoryQueries.h"
@@ -11,6 +12,7 @@ namespace Game {
 
 using namespace Corvantis::Story;
 using namespace StoryEngineExtensions;
+using Base::Log::Outside;
 
 namespace {
 
@@ -18,7 +20,7 @@ Nodes::Link GenderLink(const StoryEngine& engine, std::string_view shownText) {
     for (const auto& link : OfType<Nodes::Link>(engine.Nodes()))
         if (IsShownAs(link, shownText, LetterCase::Ignored)) return link;
     throw Base::InvalidOperation(
-        fmt::format("Character selector '{}' has no '{}' link.", engine.PassageId().Value, shownText));
+        fmt::format("Character selector '{}' has no '{}' link.", Outside(engine.PassageId().Value), shownText));
 }
 
 CharacterOffer::Group Visit(StoryEngine& engine, const Nodes::Link& genderLink) {
@@ -29,7 +31,7 @@ CharacterOffer::Group Visit(StoryEngine& engine, const Nodes::Link& genderLink) 
     if (links.empty() || !IsShownAs(links.front(), CardConventions::BackLink, LetterCase::Exact) ||
         links.front().PassageId != selector) {
         throw Base::InvalidOperation(fmt::format("The first link of '{}' does not lead back to '{}'.",
-                                                 genderLink.PassageId.Value, selector.Value));
+                                                 Outside(genderLink.PassageId.Value), Outside(selector.Value)));
     }
     GoBackForced(engine);
     return {genderLink, {links.begin() + 1, links.end()}};
