@@ -4,6 +4,7 @@
 #include "common/save/ISaveService.h"
 #include "common/save/SaveConfig.h"
 #include "engine/json/JsonReader.h"
+#include "support/SaveCopies.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,10 +111,7 @@ struct SaveTest : CommonTest {
 
     /// The names of the copies of the save beside it.
     std::vector<std::string> Copies() const {
-        auto names = Disk.List(Folder.Path());
-        std::erase_if(
-            names, [](const std::string& name) { return !name.starts_with("save.json.") || name.ends_with(".tmp"); });
-        return names;
+        return SaveCopies(Folder.Path());
     }
 
     Purse Live;
@@ -136,7 +134,7 @@ TEST_F(SaveTest, AFirstStartTakesTheDefaultsAndTheNextOneWhatWasSavedOnQuitting)
     Open();
     EXPECT_EQ(Live.Coins, 40);
     EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
-    EXPECT_FALSE(exists(Folder.Path() / "save.json.corrupt"));
+    EXPECT_THAT(Copies(), IsEmpty());
 }
 
 TEST_F(SaveTest, WritesOneLineOfRecordTextsInRegistrationOrder) {
