@@ -110,9 +110,7 @@ struct SaveTest : CommonTest {
     }
 
     /// The names of the copies of the save beside it.
-    std::vector<std::string> Copies() const {
-        return SaveCopies(Folder.Path());
-    }
+    std::vector<std::string> Copies() const { return SaveCopies(Folder.Path()); }
 
     Purse Live;
     FailingDisk Disk;

@@ -72,9 +72,9 @@ TEST(NodeId, ReadsBackExactlyWhatItWrites) {
         EXPECT_EQ(read->PassageName(), id.PassageName());
         EXPECT_EQ(read->NodeName(), id.NodeName());
     }
-    for (const std::string_view text : {"", "#", "##3", "Start#text#3", "#Start#text#", "#Start#text#03",
-                                        "#Start#text#+3", "#Start#text#3 ", " #Start#text#3", "#Start#text#x",
-                                        "#Start#text#2147483648", "#Start#text#-0"})
+    for (const std::string_view text :
+         {"", "#", "##3", "Start#text#3", "#Start#text#", "#Start#text#03", "#Start#text#+3", "#Start#text#3 ",
+          " #Start#text#3", "#Start#text#x", "#Start#text#2147483648", "#Start#text#-0"})
         EXPECT_FALSE(NodeId::FromText(text)) << text;
 }
 
