@@ -146,6 +146,23 @@ TEST(StoryEngine, LogsFaultsOfTheStoryAndGoesOn) {
     EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(HasSubstr("Value = Start")));
 }
 
+// A snapshot's nodes are open to its holder, who may change them in any way, also without changing their number.
+TEST(StoryEngine, ReadsTheSetsOfASnapshotWhoseNodesWereChangedFromOutside) {
+    StoryEngine engine({}, LoadScript(":: Start\n(set: $a to 1)(set: $a to 2)(set: $b to true)"));
+    while (engine.MoveNext()) continue;
+    auto snapshot = engine.CreateSnapshot();
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 2);
+
+    snapshot.Nodes = std::vector{snapshot.Nodes[1], snapshot.Nodes[0], snapshot.Nodes[2]};
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 1);
+    auto copy = snapshot;
+    copy.Nodes = std::vector{snapshot.Nodes[2]};
+    snapshot = copy;
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 0);
+    EXPECT_TRUE(engine.VariableBoolean(Values::Variable("$b"), &snapshot));
+    TestLog::TakeErrors();
+}
+
 TEST(StoryEngine, ALoadedSnapshotRestartsItsPassageAndAResetTheStory) {
     Reader reader(":: Start\n(set: $a to 1)[[Next]]\n:: Next\n$a(set: $a to 2)[[Start]]");
     reader.Read();
