@@ -21,7 +21,8 @@ function(corvantis_layer folder)
 endfunction()
 
 # corvantis_tests(<folder> LINK <library>...)
-# A test program of everything in the folder.
+# A test program of everything in the folder. Tests of a suite named "...Timing" measure processor time, and so
+# each runs alone.
 function(corvantis_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINK")
     string(REPLACE "/" "_" name ${folder}_tests)
@@ -29,7 +30,9 @@ function(corvantis_tests folder)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE test_main ${ARG_LINK})
     target_precompile_headers(${name} PRIVATE ${CORVANTIS_COMMON_HEADERS} <gmock/gmock.h>)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "-*Timing.*")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_FILTER "*Timing.*"
+                         PROPERTIES RUN_SERIAL TRUE)
 endfunction()
 
 add_custom_target(fuzzers)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -123,6 +124,23 @@ std::optional<NodeId> NodeId::Parse(std::string_view text) {
         return NodeId({std::string(passage)}, kind, *index);
     }
     return std::nullopt;
+}
+
+std::optional<NodeId> NodeId::FromText(std::string_view text) {
+    const auto indexAt = text.rfind('#');
+    if (!text.starts_with('#') || indexAt == 0) return std::nullopt;
+    const auto kindAt = text.rfind('#', indexAt - 1);
+    if (kindAt == 0) return std::nullopt;
+
+    const auto digits = text.substr(indexAt + 1);
+    std::int32_t index = 0;
+    if (const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    NodeId id({std::string(text.substr(1, kindAt - 1))}, text.substr(kindAt + 1, indexAt - kindAt - 1), index);
+    // Digits written otherwise than ToString writes them, as with a leading zero or a plus, are no id's text.
+    if (id.ToString() != text) return std::nullopt;
+    return id;
 }
 
 std::string_view NodeId::PassageName() const {

@@ -34,6 +34,9 @@ public:
 
     /// The first id written anywhere in the text. Throws std::invalid_argument when its index is too large.
     static std::optional<NodeId> Parse(std::string_view text);
+    /// The id whose ToString is the whole text, which is how ids are stored; none for any other text. A passage's
+    /// name may hold "#", a kind's never does.
+    static std::optional<NodeId> FromText(std::string_view text);
 
     /// The passage whose body holds the node.
     Abstraction::PassageId PassageId() const { return {std::string(PassageName())}; }

@@ -48,7 +48,7 @@ StorySnapshot StoryEngine::CopyPosition(const StorySnapshot& snapshot) {
     copy.Nodes = snapshot.Nodes;
     copy.Localization = snapshot.Localization;
     copy._pending = snapshot._pending;
-    copy._indexedNodes = snapshot._indexedNodes;
+    if (snapshot.IsIndexed()) copy.MarkIndexed();
     copy._filledIn = snapshot._filledIn;
     copy._warnedOfFilledIn = snapshot._warnedOfFilledIn;
     return copy;
@@ -112,12 +112,13 @@ void StoryEngine::RevertChoice(StorySnapshot* snapshot) {
     state.PassageEnumerator.Clear();
     const auto kept = static_cast<std::ptrdiff_t>(std::min(state.NodesCountBeforeChoice, state.Nodes.size()));
     state.Reindex();
-    const std::vector dropped(std::make_move_iterator(state.Nodes.begin() + kept),
-                              std::make_move_iterator(state.Nodes.end()));
-    state.Nodes.resize(static_cast<std::size_t>(kept));
+    auto nodes = state.Nodes.Take();
+    const std::vector dropped(std::make_move_iterator(nodes.begin() + kept), std::make_move_iterator(nodes.end()));
+    nodes.resize(static_cast<std::size_t>(kept));
+    state.Nodes = std::move(nodes);
     for (const auto& node : std::views::reverse(dropped))
         if (const auto* set = As<Nodes::Set>(node)) state._pending.DropLatest(set->Variable);
-    state._indexedNodes = state.Nodes.size();
+    state.MarkIndexed();
     for (const auto& node : dropped) NextNode.Emit(node);
 }
 
@@ -158,13 +159,13 @@ void StoryEngine::CommitSets(StorySnapshot& snapshot) {
     snapshot.Reindex();
     std::vector<CountedPtr<const Nodes::Set>> sets;
     std::vector<NodePtr> others;
-    for (auto& node : snapshot.Nodes)
+    for (auto& node : snapshot.Nodes.Take())
         if (auto set = CountedCast<const Nodes::Set>(node))
             sets.push_back(std::move(set));
         else
             others.push_back(std::move(node));
     snapshot.Nodes = std::move(others);
-    snapshot._indexedNodes = snapshot.Nodes.size();
+    snapshot.MarkIndexed();
     for (const auto& set : sets) {
         snapshot.Variables.Set(set->Variable, ValueToCommit(*set, snapshot.Variables));
         snapshot._pending.CommitEarliest(set->Variable);
@@ -190,7 +191,7 @@ void StoryEngine::ProcessNode(const NodePtr& node, StorySnapshot& snapshot) {
     snapshot.Reindex();
     snapshot.Nodes.push_back(node);
     if (const auto* set = As<Nodes::Set>(node)) snapshot._pending.Add(*set);
-    snapshot._indexedNodes = snapshot.Nodes.size();
+    snapshot.MarkIndexed();
     StoreTextsOf(*node, snapshot);
     if (const auto* set = As<Nodes::Set>(node)) VariableUpdated.Emit(set->Variable);
     if (&snapshot == &_currentSnapshot) NextNode.Emit(node);

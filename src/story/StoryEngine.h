@@ -35,7 +35,7 @@ public:
     const Nodes::Story& Story() const { return *_story; }
     const Abstraction::PassageId& PassageId() const { return _currentSnapshot.PassageId; }
     /// What the current passage has produced so far.
-    const std::vector<NodePtr>& Nodes() const { return _currentSnapshot.Nodes; }
+    const std::vector<NodePtr>& Nodes() const { return _currentSnapshot.Nodes.Items(); }
     /// The committed values.
     const VariableMap& Variables() const { return _currentSnapshot.Variables; }
 

@@ -46,7 +46,7 @@ void StorySnapshot::Clear() {
     SelectedLink.reset();
     Nodes.clear();
     _pending.Clear();
-    _indexedNodes = 0;
+    MarkIndexed();
     _filledIn = 0;
     _warnedOfFilledIn = false;
     Localization.ForEach([](const std::string&, TextMap& texts) { texts.Clear(); });
@@ -58,7 +58,8 @@ ExpressionPtr StorySnapshot::EarliestPending(const Values::Variable& variable) c
 }
 
 ExpressionPtr StorySnapshot::LatestPending(const Values::Variable& variable) const {
-    return IsIndexed() ? _pending.Latest(variable) : FindAssigned(variable, Nodes.rbegin(), Nodes.rend());
+    return IsIndexed() ? _pending.Latest(variable)
+                       : FindAssigned(variable, Nodes.Items().rbegin(), Nodes.Items().rend());
 }
 
 void StorySnapshot::Reindex() {
@@ -66,7 +67,7 @@ void StorySnapshot::Reindex() {
     _pending.Clear();
     for (const auto& node : Nodes)
         if (const auto* set = As<Nodes::Set>(node)) _pending.Add(*set);
-    _indexedNodes = Nodes.size();
+    MarkIndexed();
 }
 
 } // namespace Corvantis::Story

@@ -6,6 +6,7 @@
 #include "common/save/ISaveService.h"
 #include "common/save/SaveConfig.h"
 #include "engine/json/JsonReader.h"
+#include "support/SaveCopies.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -115,12 +116,7 @@ struct SaveTest : CommonTest {
     }
 
     /// The names of the copies of the save beside it.
-    std::vector<std::string> Copies() const {
-        auto names = Disk.List(Folder.Path());
-        std::erase_if(
-            names, [](const std::string& name) { return !name.starts_with("save.json.") || name.ends_with(".tmp"); });
-        return names;
-    }
+    std::vector<std::string> Copies() const { return SaveCopies(Folder.Path()); }
 
     Purse Live;
     FailingDisk Disk;
@@ -142,7 +138,7 @@ TEST_F(SaveTest, AFirstStartTakesTheDefaultsAndTheNextOneWhatWasSavedOnQuitting)
     Open();
     EXPECT_EQ(Live.Coins, 40);
     EXPECT_THAT(TestLog::TakeWarnings(), IsEmpty());
-    EXPECT_FALSE(exists(Folder.Path() / "save.json.corrupt"));
+    EXPECT_THAT(Copies(), IsEmpty());
 }
 
 TEST_F(SaveTest, WritesOneLineOfRecordTextsInRegistrationOrder) {

@@ -14,6 +14,7 @@
 #include "play/wallet/WalletService.h"
 #include "support/ContentCopy.h"
 #include "support/HeapInUse.h"
+#include "support/ProcessorTime.h"
 #include "support/StoryGame.h"
 #include "support/TestLog.h"
 
@@ -281,14 +282,17 @@ TEST(StoryLoop, APriceThatWasRefusedIsAskedForAgainByARelaunch) {
 
 // Each price is looked up among those paid as it is met. Sets take the same road through the passage and cost the
 // same whatever their number, and a busy machine slows both alike.
-TEST(StoryLoop, APassageOfManyPricesIsToldInTimeThatGrowsWithTheirNumber) {
+TEST(StoryLoopTiming, APassageOfManyPricesIsToldInTimeThatGrowsWithTheirNumber) {
+    if (!Testing::IsOptimised) GTEST_SKIP() << "Times mean little without optimisation.";
     const auto secondsToTell = [](std::string_view command) {
         std::string story = ":: Start\n";
         for (int i = 0; i < 10'000; ++i) story += command;
-        const auto start = std::chrono::steady_clock::now();
-        StoryGame game(story + "\n[[On->End]]\n\n:: End\nOut.");
-        game.Play("see On");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return Testing::MeanProcessorSeconds([&] {
+            return Testing::ProcessorTimeOf([&] {
+                StoryGame game(story + "\n[[On->End]]\n\n:: End\nOut.");
+                game.Play("see On");
+            });
+        });
     };
     const double sets = secondsToTell("(set: $x to 0)");
     EXPECT_LT(secondsToTell("(price: \"money\", 0)"), 6 * sets);

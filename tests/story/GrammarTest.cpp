@@ -1,4 +1,6 @@
 #include "story/Scripts.h"
+#include "story/grammar/PassageBody.h"
+#include "story/grammar/SyntaxError.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -164,17 +166,25 @@ TEST(Grammar, AllowsTwoHundredAndFiftySixLevelsAndNoMore) {
     }
 }
 
-// Each unclosed hook is tried as a speaker's name as well, which reaches to the end of the line.
-TEST(Grammar, ReadsWhatIsInsideManyUnclosedHooksAsFastAsOutsideThem) {
-    const auto timeOf = [](const std::string& body) {
-        return QuickestOf([&] { return TimeOf([&] { LoadBody(body); }); });
-    };
-    const std::string line(2'000'000, 'a');
+/// How many bytes a parse of the body reads, each as often as it reads it, whether the body parses or not.
+std::size_t BytesReadToParse(std::string_view body) {
+    std::size_t read = 0;
+    try {
+        Grammar::ParseBody(body, PassageId{"Start"}, {}, &read);
+    } catch (const Grammar::SyntaxError&) {
+    }
+    return read;
+}
+
+// Each unclosed hook is tried as a speaker's name as well, which reaches to the end of the line. Were any part read
+// once for each hook around it, the parse would read it 256 times.
+TEST(Grammar, ReadsWhatIsInsideManyUnclosedHooksAsOftenAsOutsideThem) {
+    const std::string line(100'000, 'a');
     for (const auto* opening : {"[ ", "[\\"}) {
         const auto unclosed = Repeated(opening, 256) + line;
         const auto closed = unclosed + Repeated("]", 256);
         ASSERT_THAT(ErrorOf(unclosed), HasSubstr("to close the hook"));
-        EXPECT_LT(timeOf(unclosed), 8 * timeOf(closed)) << opening;
+        EXPECT_LT(BytesReadToParse(unclosed), 4 * BytesReadToParse(closed)) << opening;
     }
 
     // A bracket that opens no hook begins a speaker's name, and what follows it is then read in the hook around.
@@ -182,7 +192,8 @@ TEST(Grammar, ReadsWhatIsInsideManyUnclosedHooksAsFastAsOutsideThem) {
          {"a:: " + Repeated("(set: $a to 1)", 20'000) + "(nothing: 1)", line + ":: (nothing: 1)"}) {
         const auto nested = Repeated("[ ", 256) + blocks;
         EXPECT_THAT(ErrorOf(nested), HasSubstr("'nothing' unkown command"));
-        EXPECT_LT(timeOf(nested), 8 * timeOf(blocks)) << blocks.substr(0, 20);
+        EXPECT_GE(BytesReadToParse(blocks), blocks.size() - 20);
+        EXPECT_LT(BytesReadToParse(nested), 4 * BytesReadToParse(blocks)) << blocks.substr(0, 20);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace Corvantis::Story {
 namespace {
 
@@ -48,6 +50,32 @@ TEST(NodeId, IsFoundAnywhereInAText) {
     };
     for (const auto& [text, id] : cases) EXPECT_EQ(Base::TextOf(NodeId::Parse(text)), id) << text;
     EXPECT_THROW(NodeId::Parse("#Start#text#2147483648"), std::invalid_argument);
+}
+
+TEST(NodeId, ReadsBackExactlyWhatItWrites) {
+    const NodeId ids[] = {
+        {},
+        {PassageId{"Start"}, "text", 3},
+        {PassageId{"A#B"}, "command", 1},
+        {PassageId{"#"}, "link", 2},
+        {PassageId{"##x##"}, "hook", 1},
+        {PassageId{"Start"}, "row", 7},
+        {PassageId{"Start"}, "", 4},
+        {PassageId{""}, "set", 1},
+        {PassageId{"Start"}, "branch", std::numeric_limits<std::int32_t>::max()},
+        {PassageId{"Start"}, "speaker", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& id : ids) {
+        const auto read = NodeId::FromText(id.ToString());
+        ASSERT_TRUE(read) << id.ToString();
+        EXPECT_EQ(*read, id);
+        EXPECT_EQ(read->PassageName(), id.PassageName());
+        EXPECT_EQ(read->NodeName(), id.NodeName());
+    }
+    for (const std::string_view text :
+         {"", "#", "##3", "Start#text#3", "#Start#text#", "#Start#text#03", "#Start#text#+3", "#Start#text#3 ",
+          " #Start#text#3", "#Start#text#x", "#Start#text#2147483648", "#Start#text#-0"})
+        EXPECT_FALSE(NodeId::FromText(text)) << text;
 }
 
 TEST(Record, EqualsOneOfTheSameTypeAndMembersAndHashesAlike) {

@@ -2,8 +2,6 @@
 
 #include "story/StoryParser.h"
 
-#include <algorithm>
-#include <chrono>
 #include <string>
 
 namespace Testing {
@@ -28,22 +26,6 @@ inline std::string Repeated(std::string_view piece, int times) {
     std::string text;
     for (; times > 0; --times) text += piece;
     return text;
-}
-
-/// The quickest of a few tries of `run`, which times what it measures itself, so that a busy machine matters less.
-template <class Run>
-double QuickestOf(Run run) {
-    std::chrono::steady_clock::duration best = std::chrono::hours(1);
-    for (int attempt = 0; attempt < 3; ++attempt) best = std::min<std::chrono::steady_clock::duration>(best, run());
-    return std::chrono::duration<double>(best).count();
-}
-
-/// How long `work` takes.
-template <class Work>
-std::chrono::steady_clock::duration TimeOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::steady_clock::now() - start;
 }
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "base/Unicode.h"
 #include "story/Scripts.h"
+#include "support/ProcessorTime.h"
 #include "support/TestLog.h"
 
 #include <fmt/format.h>
@@ -143,6 +144,23 @@ TEST(StoryEngine, LogsFaultsOfTheStoryAndGoesOn) {
 
     EXPECT_THAT(Reader(":: Other\nx").Read(), IsEmpty());
     EXPECT_THAT(TestLog::TakeInfos(), ElementsAre(HasSubstr("Value = Start")));
+}
+
+// A snapshot's nodes are open to its holder, who may change them in any way, also without changing their number.
+TEST(StoryEngine, ReadsTheSetsOfASnapshotWhoseNodesWereChangedFromOutside) {
+    StoryEngine engine({}, LoadScript(":: Start\n(set: $a to 1)(set: $a to 2)(set: $b to true)"));
+    while (engine.MoveNext()) continue;
+    auto snapshot = engine.CreateSnapshot();
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 2);
+
+    snapshot.Nodes = std::vector{snapshot.Nodes[1], snapshot.Nodes[0], snapshot.Nodes[2]};
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 1);
+    auto copy = snapshot;
+    copy.Nodes = std::vector{snapshot.Nodes[2]};
+    snapshot = copy;
+    EXPECT_EQ(engine.VariableDouble(A, &snapshot), 0);
+    EXPECT_TRUE(engine.VariableBoolean(Values::Variable("$b"), &snapshot));
+    TestLog::TakeErrors();
 }
 
 TEST(StoryEngine, ALoadedSnapshotRestartsItsPassageAndAResetTheStory) {
@@ -297,20 +315,21 @@ std::string ManySets(std::size_t count, bool distinct, bool inHook) {
 
 // Were either to take time in proportion to the square of the number of sets, it would take a hundred times as long
 // as producing them.
-TEST(StoryEngine, CommitsAndUndoesManySetsInAboutTheTimeThatProducingThemTook) {
+TEST(StoryEngineTiming, CommitsAndUndoesManySetsInAboutTheTimeThatProducingThemTook) {
+    if (!IsOptimised) GTEST_SKIP() << "Times mean little without optimisation.";
     constexpr std::size_t count = 40'000;
     StoryEngine engine({}, LoadScript(ManySets(count, false, false)));
-    const auto read = QuickestOf([&] {
+    const auto read = MeanProcessorSeconds([&] {
         engine.Reset();
-        return TimeOf([&] {
+        return ProcessorTimeOf([&] {
             while (engine.MoveNext()) continue;
         });
     });
-    const auto commit = QuickestOf([&] {
+    const auto commit = MeanProcessorSeconds([&] {
         engine.Reset();
         while (engine.MoveNext()) continue;
         engine.MakeChoice(OfType<Nodes::Link>(engine.Nodes()).at(0));
-        return TimeOf([&] { engine.MoveNext(); });
+        return ProcessorTimeOf([&] { engine.MoveNext(); });
     });
     EXPECT_EQ(engine.VariableString(A, "original"), std::to_string(count));
     EXPECT_LT(commit, 10 * read);
@@ -321,29 +340,30 @@ TEST(StoryEngine, CommitsAndUndoesManySetsInAboutTheTimeThatProducingThemTook) {
         undoing.MoveNext();
         undoing.MakeChoice(OfType<Nodes::Link>(undoing.Nodes()).at(0));
     };
-    const auto step = QuickestOf([&] {
+    const auto step = MeanProcessorSeconds([&] {
         choose();
-        return TimeOf([&] {
+        return ProcessorTimeOf([&] {
             for (std::size_t node = 0; node < count; ++node) undoing.MoveNext();
         });
     });
-    const auto undo = QuickestOf([&] {
+    const auto undo = MeanProcessorSeconds([&] {
         choose();
         for (std::size_t node = 0; node < count; ++node) undoing.MoveNext();
-        return TimeOf([&] { undoing.RevertChoice(); });
+        return ProcessorTimeOf([&] { undoing.RevertChoice(); });
     });
     EXPECT_THAT(undoing.Nodes(), SizeIs(1));
     EXPECT_LT(undo, 10 * step);
 }
 
 // A display reads each variable as it is set. Were each read to search the earlier sets, it would take far longer.
-TEST(StoryEngine, ReadsEachOfManyVariablesAsItIsSetInAboutTheTimeThatSettingItTakes) {
+TEST(StoryEngineTiming, ReadsEachOfManyVariablesAsItIsSetInAboutTheTimeThatSettingItTakes) {
+    if (!IsOptimised) GTEST_SKIP() << "Times mean little without optimisation.";
     constexpr std::size_t count = 20'000;
     StoryEngine engine({}, LoadScript(ManySets(count, true, false)));
     const auto read = [&](bool eachVariable) {
-        return QuickestOf([&] {
+        return MeanProcessorSeconds([&] {
             engine.Reset();
-            return TimeOf([&] {
+            return ProcessorTimeOf([&] {
                 while (const auto node = engine.MoveNext())
                     if (const auto* set = As<Nodes::Set>(node); set && eachVariable)
                         engine.VariableString(set->Variable, "original"), engine.VariableDouble(set->Variable);

@@ -4,6 +4,7 @@
 #include "minigames/speech/SpeechNodeHepler.h"
 #include "play/story/StoryData.h"
 #include "play/wallet/WalletData.h"
+#include "support/SaveCopies.h"
 
 #include <fmt/format.h>
 
@@ -76,9 +77,8 @@ void Monkey::Relaunch() {
     const auto& player = _game.Player();
     player.WaitUntil([&] { return !player.Tappables().empty(); }, "the game to start");
     if (player.FindTappableNamed("retry")) throw std::runtime_error("The game did not start again.");
-    if (std::filesystem::exists(_game.Device().DataFolder() / "save.json.corrupt")) {
-        throw std::runtime_error("The save did not load.");
-    }
+    if (const auto copies = SaveCopies(_game.Device().DataFolder()); !copies.empty())
+        throw std::runtime_error(fmt::format("The save did not load, and is kept as {}.", copies.front()));
 }
 
 // The menu and the restart nearly always answer, so they would hide a story that has come to a halt.

@@ -5,6 +5,7 @@
 #include "support/GameHarness.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/SaveCopies.h"
 #include "support/TestLog.h"
 
 #include <gmock/gmock.h>
@@ -188,7 +189,7 @@ TEST_F(RealWindow, AGameKilledAtAnyMomentResumesFromAWholeSave) {
         }
         const int before = std::exchange(laps, SavedLaps());
         EXPECT_GE(laps, before);
-        EXPECT_FALSE(Has("save.json.corrupt"));
+        EXPECT_THAT(SaveCopies(Data.Path()), testing::IsEmpty());
     }
 }
 

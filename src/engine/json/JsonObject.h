@@ -22,10 +22,11 @@ std::uint64_t HashText(std::string_view text);
 /// The object type of the game's JSON: its members stay in the order in which they were first added, as a list, and
 /// an index of their names finds each in constant time, so that reading an object of n members costs n steps and not
 /// n squared. A name that comes again keeps its first place. The interface is the one that the JSON library asks of
-/// a map; adding or erasing a member invalidates iterators.
+/// a map; adding or erasing a member invalidates iterators. The list is its own, so that nothing changes it past the
+/// index.
 template <class Key, class T, class IgnoredLess = std::less<Key>,
           class Allocator = std::allocator<std::pair<const Key, T>>>
-class JsonObject : public std::vector<std::pair<const Key, T>, Allocator> {
+class JsonObject {
 public:
     using Container = std::vector<std::pair<const Key, T>, Allocator>;
     using key_type = Key;
@@ -35,17 +36,32 @@ public:
     using iterator = typename Container::iterator;
     using const_iterator = typename Container::const_iterator;
     using key_compare = std::equal_to<>;
+    using allocator_type = Allocator;
 
     JsonObject() = default;
-    explicit JsonObject(const Allocator& allocator) : Container(allocator) {}
+    explicit JsonObject(const Allocator& allocator) : _members(allocator) {}
     template <class It>
-    JsonObject(It first, It last, const Allocator& allocator = Allocator()) : Container(allocator) {
+    JsonObject(It first, It last, const Allocator& allocator = Allocator()) : _members(allocator) {
         insert(first, last);
     }
     JsonObject(std::initializer_list<value_type> members, const Allocator& allocator = Allocator())
-        : Container(allocator) {
+        : _members(allocator) {
         insert(members.begin(), members.end());
     }
+
+    iterator begin() noexcept { return _members.begin(); }
+    const_iterator begin() const noexcept { return _members.begin(); }
+    const_iterator cbegin() const noexcept { return _members.cbegin(); }
+    iterator end() noexcept { return _members.end(); }
+    const_iterator end() const noexcept { return _members.end(); }
+    const_iterator cend() const noexcept { return _members.cend(); }
+    size_type size() const noexcept { return _members.size(); }
+    size_type max_size() const noexcept { return _members.max_size(); }
+    bool empty() const noexcept { return _members.empty(); }
+
+    /// Equal when they hold the same members in the same order.
+    friend bool operator==(const JsonObject& one, const JsonObject& other) { return one._members == other._members; }
+    friend auto operator<=>(const JsonObject& one, const JsonObject& other) { return one._members <=> other._members; }
 
     template <class K>
         requires std::convertible_to<const K&, std::string_view>
@@ -74,9 +90,8 @@ public:
     const T& at(const K& key) const {
         const auto position = PositionOf(key);
         if (position == this->size()) throw std::out_of_range("key not found");
-        return (*this)[position].second;
+        return _members[position].second;
     }
-    using Container::operator[];
     template <class K>
         requires std::convertible_to<const K&, std::string_view>
     T& operator[](K&& key) {
@@ -93,7 +108,7 @@ public:
     std::pair<iterator, bool> emplace(K&& key, T&& value) {
         if (const auto position = PositionOf(key); position != this->size())
             return {this->begin() + static_cast<std::ptrdiff_t>(position), false};
-        Container::emplace_back(std::forward<K>(key), std::move(value));
+        _members.emplace_back(std::forward<K>(key), std::move(value));
         Index(this->size() - 1);
         return {std::prev(this->end()), true};
     }
@@ -123,13 +138,13 @@ public:
             it->~value_type();
             new (&*it) value_type(std::move(*std::next(it, removed)));
         }
-        Container::resize(this->size() - static_cast<size_type>(removed));
+        _members.resize(this->size() - static_cast<size_type>(removed));
         Reindex();
         return this->begin() + offset;
     }
 
     void clear() noexcept {
-        Container::clear();
+        _members.clear();
         _slots.clear();
     }
 
@@ -142,7 +157,7 @@ private:
     size_type PositionOf(std::string_view key) const {
         if (_slots.empty()) {
             for (size_type position = 0; position < this->size(); ++position)
-                if (std::string_view((*this)[position].first) == key) return position;
+                if (std::string_view(_members[position].first) == key) return position;
             return this->size();
         }
         const auto number = _slots[SlotOf(key)];
@@ -153,7 +168,7 @@ private:
     std::size_t SlotOf(std::string_view key) const {
         const auto mask = _slots.size() - 1;
         auto slot = static_cast<std::size_t>(HashText(key)) & mask;
-        while (_slots[slot] != Vacant && std::string_view((*this)[_slots[slot] - 1].first) != key)
+        while (_slots[slot] != Vacant && std::string_view(_members[_slots[slot] - 1].first) != key)
             slot = (slot + 1) & mask;
         return slot;
     }
@@ -161,16 +176,17 @@ private:
     void Index(size_type position) {
         if (this->size() < IndexedFrom) return;
         if (2 * this->size() > _slots.size()) return Reindex();
-        _slots[SlotOf(std::string_view((*this)[position].first))] = static_cast<std::uint32_t>(position + 1);
+        _slots[SlotOf(std::string_view(_members[position].first))] = static_cast<std::uint32_t>(position + 1);
     }
 
     void Reindex() {
         if (this->size() < IndexedFrom) return _slots.clear();
         _slots.assign(2 * std::bit_ceil(this->size()), Vacant);
         for (size_type position = 0; position < this->size(); ++position)
-            _slots[SlotOf(std::string_view((*this)[position].first))] = static_cast<std::uint32_t>(position + 1);
+            _slots[SlotOf(std::string_view(_members[position].first))] = static_cast<std::uint32_t>(position + 1);
     }
 
+    Container _members;
     /// An open-addressed table of member numbers, counted from 1. Its size is a power of two, at most half taken.
     std::vector<std::uint32_t> _slots;
 };

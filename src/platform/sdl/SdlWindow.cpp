@@ -169,8 +169,10 @@ void SdlWindow::Run(const std::function<void()>& frame, const std::function<std:
             AwaitEvent(idle);
             // Before the events, so that what they start counts its time from now.
             frame();
+            // Waiting events are raised at once; otherwise a loop that is now busy goes back to the frame's pace.
             due = Clock::now();
             if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) break;
+            due += FramePeriod;
         }
     }
     _quitting = false;

@@ -1,7 +1,6 @@
 #include "play/story/StorySaveData.h"
 
 #include "base/Log.h"
-#include "base/NumberText.h"
 #include "engine/json/JsonReader.h"
 #include "play/story/StoryData.h"
 
@@ -32,18 +31,11 @@ std::optional<SavedValue> ReadSavedValue(const JsonReader& json) {
     return std::nullopt;
 }
 
-// Written as "#passage#kind#index". A passage's name may hold '#', a kind's never does.
+/// The id of a node of a passage, as the save writes it.
 std::optional<NodeId> ReadNodeId(std::string_view text) {
-    if (!text.starts_with('#')) return {};
-    const auto indexAt = text.rfind('#');
-    const auto kindAt = indexAt < 3 ? 0 : text.rfind('#', indexAt - 1);
-    if (kindAt < 2 || indexAt - kindAt < 2) return {};
-
-    const auto digits = text.substr(indexAt + 1);
-    const auto index =
-        digits.find_first_not_of("0123456789") == std::string_view::npos ? Base::ParseInteger(digits) : std::nullopt;
-    if (!index || *index < 1) return {};
-    return NodeId({std::string(text.substr(1, kindAt - 1))}, text.substr(kindAt + 1, indexAt - kindAt - 1), *index);
+    auto id = NodeId::FromText(text);
+    if (!id || id->PassageName().empty() || id->NodeName().empty() || id->Index() < 1) return std::nullopt;
+    return id;
 }
 
 std::vector<NodeId> ReadPaidPrices(const JsonReader& json) {

@@ -20,8 +20,9 @@ struct NodeCounts {
 /// One function for each rule. A rule that does not start at the position gives null and takes nothing.
 class BodyParser {
 public:
-    BodyParser(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers)
-        : _scanner(body), _passage(passageId, {}, 0), _commandParsers(commandParsers) {}
+    BodyParser(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers,
+               std::size_t* bytesRead)
+        : _scanner(body, bytesRead), _passage(passageId, {}, 0), _commandParsers(commandParsers) {}
 
     HookPtr Body() {
         auto body = Blocks(0);
@@ -249,8 +250,9 @@ private:
 
 } // namespace
 
-HookPtr ParseBody(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers) {
-    return BodyParser(body, passageId, commandParsers).Body();
+HookPtr ParseBody(std::string_view body, const PassageId& passageId, const CommandParserMap& commandParsers,
+                  std::size_t* bytesRead) {
+    return BodyParser(body, passageId, commandParsers, bytesRead).Body();
 }
 
 } // namespace Corvantis::Story::Grammar

@@ -27,7 +27,7 @@ bool Scanner::AtAnyOf(std::string_view characters) const {
 
 bool Scanner::Take(std::string_view literal) {
     if (!At(literal)) return false;
-    _position += literal.size();
+    Advance(literal.size());
     return true;
 }
 
@@ -42,7 +42,7 @@ std::size_t Scanner::TakeStartIgnoringCase(std::string_view literal) {
     std::size_t taken = 0;
     for (auto next = _position; taken < literal.size() && next < _text.size(); ++taken) {
         if (Base::ToLower(Base::DecodeNext(_text, next)) != static_cast<char32_t>(literal[taken])) break;
-        _position = next;
+        Advance(next - _position);
     }
     return taken;
 }
@@ -55,8 +55,7 @@ bool Scanner::TakeToken(std::string_view literal) {
 
 void Scanner::Expect(std::string_view literal) {
     if (Take(literal)) return;
-    _position +=
-        static_cast<std::size_t>(std::ranges::mismatch(literal, _text.substr(_position)).in1 - literal.begin());
+    Advance(static_cast<std::size_t>(std::ranges::mismatch(literal, _text.substr(_position)).in1 - literal.begin()));
     Fail(fmt::format("\"{}\"", literal));
 }
 
@@ -72,12 +71,12 @@ bool Scanner::TakeKeyword(std::string_view keyword) {
 }
 
 void Scanner::SkipWhiteSpace() {
-    _position = SkipWhile(_text, _position, Base::IsWhiteSpace);
+    Advance(SkipWhile(_text, _position, Base::IsWhiteSpace) - _position);
 }
 
 std::string_view Scanner::TakeName() {
     const auto start = _position;
-    _position = SkipWhile(_text, start, IsNameCharacter);
+    Advance(SkipWhile(_text, start, IsNameCharacter) - start);
     return Since(start);
 }
 

@@ -13,7 +13,8 @@ inline constexpr int DeepestNesting = 256;
 /// A position in valid UTF-8, and the character-level rules. Tokens skip the white space after them, never before.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : _text(text) {}
+    /// Each byte that this scanner and its copies move over is added to `bytesRead`, once for every time.
+    explicit Scanner(std::string_view text, std::size_t* bytesRead = nullptr) : _text(text), _bytesRead(bytesRead) {}
 
     std::size_t Position() const { return _position; }
     void MoveTo(std::size_t position) { _position = position; }
@@ -55,6 +56,7 @@ public:
     std::string_view TakeUntil(Stop atStop) {
         const auto start = _position;
         while (!AtEnd() && !atStop()) ++_position;
+        Count(_position - start);
         return Since(start);
     }
 
@@ -67,7 +69,7 @@ public:
     }
 
     /// One byte, or a backslash and the byte after it.
-    void TakeEscapedCharacter() { _position += At('\\') && _position + 1 < _text.size() ? 2 : 1; }
+    void TakeEscapedCharacter() { Advance(At('\\') && _position + 1 < _text.size() ? 2 : 1); }
     /// Whether the byte before the position is a backslash.
     bool AfterBackslash() const { return _position > 0 && _text[_position - 1] == '\\'; }
 
@@ -77,9 +79,17 @@ public:
 
 private:
     bool HasNameAndColonAt(std::size_t position) const;
+    void Advance(std::size_t bytes) {
+        _position += bytes;
+        Count(bytes);
+    }
+    void Count(std::size_t bytes) const {
+        if (_bytesRead) *_bytesRead += bytes;
+    }
 
     std::string_view _text;
     std::size_t _position = 0;
+    std::size_t* _bytesRead;
 };
 
 /// Drops each backslash and keeps the character after it.

@@ -100,6 +100,19 @@ TEST(JsonObject, AddsAndFindsEachMemberInABoundNumberOfComparisonsHoweverManyThe
     }
 }
 
+/// Whether the object's members can be changed by a way that its index of names would not see.
+template <class Object>
+concept ChangesMembersPastItsIndex =
+    requires(Object object, typename Object::value_type member) { object.emplace_back(member); } ||
+    requires(Object object, typename Object::value_type member) { object.push_back(member); } ||
+    requires(Object object, typename Object::value_type member) { object.assign(1, member); } ||
+    requires(Object object) { object.resize(0); };
+
+TEST(JsonObject, OffersNoWayToChangeItsMembersButThoseThatKeepItsIndex) {
+    EXPECT_TRUE(ChangesMembersPastItsIndex<std::vector<Json::object_t::value_type>>);
+    EXPECT_FALSE(ChangesMembersPastItsIndex<Json::object_t>);
+}
+
 TEST(JsonObject, KeepsTheOrderInWhichMembersWereFirstWrittenAndFindsThemAfterAnErasure) {
     auto text = std::string("{");
     for (int member = 40; member > 0; --member) text += fmt::format(R"("m{}":{},)", member, member);

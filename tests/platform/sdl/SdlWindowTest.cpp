@@ -116,6 +116,23 @@ TEST_F(Window, OnceAFrameDrawsNothingNewItSleepsUntilTheIdleTimeHasPassedOrAWake
     }
 }
 
+// A task that waits for the next frame, or polls a condition, leaves the loop no idle time after a timed sleep.
+TEST_F(Window, GoesBackToSixtyFramesASecondWhenABusyLoopFollowsAnIdleSleep) {
+    SdlWindow& window = Open();
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    int frames = 0;
+    window.Run(
+        [&] {
+            window.Present({});
+            ++frames;
+            if (Clock::now() - start > 300ms) window.Quit();
+        },
+        [&] { return std::max<Seconds>(Seconds(0), 50ms - (Clock::now() - start)); });
+    // A sleep of 50 ms, then 250 ms at sixty frames a second, give about twenty.
+    EXPECT_LE(frames, 30);
+}
+
 TEST_F(Window, RefusesToRunUnseen) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
