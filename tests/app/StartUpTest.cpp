@@ -43,6 +43,18 @@ struct StartUp : testing::Test {
             fmt::format(R"({{"remote_config_url": "{}", "analytics_file_bytes": 9999}})", Server.Url("/config")));
     }
 
+    /// A data folder that is a file fails every write, as a full disk or a read-only folder would.
+    std::filesystem::path UnwritableData() { return Data.Write("data", "not a folder"); }
+
+    static void MakeWritable(const std::filesystem::path& data) {
+        std::filesystem::remove(data);
+        std::filesystem::create_directory(data);
+    }
+
+    static bool IsWarnedThatProgressCannotBeSaved(GameHarness& game) {
+        return game.Player().FindTextContaining("can't be saved") != nullptr;
+    }
+
     void PlayToTheSecondPassage() const {
         GameHarness game(Options());
         Play(game, "tap @agree\ntap Onward\nsee Second words.");
@@ -286,36 +298,31 @@ TEST_F(StartUp, RefusesANegativeStartingAmountAndNamesIt) {
 }
 
 TEST_F(StartUp, WritesTheProgressOnItsOwnOnceTheDiskCanTakeItAgain) {
-    const auto data = Data.Write("data", "not a folder");
+    const auto data = UnwritableData();
     GameHarness game({Content.Path(), data});
-    const auto isWarned = [&] { return game.Player().FindTextContaining("can't be saved") != nullptr; };
     Play(game, "tap @agree\ntap Onward\nsee Second words.\nwait 2");
-    EXPECT_TRUE(isWarned());
+    EXPECT_TRUE(IsWarnedThatProgressCannotBeSaved(game));
     TestLog::TakeErrors();
 
-    std::filesystem::remove(data);
-    std::filesystem::create_directory(data);
+    MakeWritable(data);
     Play(game, "wait 20");
-    EXPECT_FALSE(isWarned());
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
     EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
 }
 
 TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {
-    // A data folder that is a file fails every write, as a full disk or a read-only folder would.
-    const auto data = Data.Write("data", "not a folder");
+    const auto data = UnwritableData();
     GameHarness game({Content.Path(), data});
-    const auto isWarned = [&] { return game.Player().FindTextContaining("can't be saved") != nullptr; };
     Play(game, "tap @agree\nwait 2");
-    EXPECT_TRUE(isWarned());
+    EXPECT_TRUE(IsWarnedThatProgressCannotBeSaved(game));
     Play(game, "tap Onward\nsee Second words.\nwait 2");
-    EXPECT_TRUE(isWarned());
+    EXPECT_TRUE(IsWarnedThatProgressCannotBeSaved(game));
     EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("Not a directory")));
 
-    std::filesystem::remove(data);
-    std::filesystem::create_directory(data);
+    MakeWritable(data);
     game.Device().Backgrounded.Emit();
     game.Player().Step();
-    EXPECT_FALSE(isWarned());
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
     EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
     TestLog::TakeErrors();
 }
