@@ -45,7 +45,9 @@ Sprite ContentCatalogue::LoadSprite(std::string_view key) const {
     return Load(_sprites, key, [&](const std::filesystem::path& file) {
         std::string bytes = _files.ReadInside(_folder, file, MaxFileBytes);
         const auto size = ReadPictureSize(bytes);
-        if (!size) throw ContentError(file.string() + " is not a whole SVG, PNG or JPEG picture");
+        if (!size)
+            throw ContentError(fmt::format("{} is not a whole SVG, PNG or JPEG picture of at most {} pixels a side",
+                                           file.string(), LongestPictureSide));
         return Sprite(std::string(key), *size, std::move(bytes));
     });
 }

@@ -11,7 +11,6 @@
 namespace Engine {
 namespace {
 
-constexpr float LongestSide = 8192;
 constexpr auto NotFound = std::string_view::npos;
 
 /// Zero when the file is too short.
@@ -91,7 +90,7 @@ std::optional<Vec2> ReadPictureSize(std::string_view file) {
     const Vec2 size = file.starts_with("\x89PNG")    ? PngSize(file)
                       : file.starts_with("\xFF\xD8") ? JpegSize(file)
                                                      : SvgSize(file);
-    if (size.x >= 1 && size.y >= 1 && size.x <= LongestSide && size.y <= LongestSide) return size;
+    if (size.x >= 1 && size.y >= 1 && size.x <= LongestPictureSide && size.y <= LongestPictureSide) return size;
     return std::nullopt;
 }
 

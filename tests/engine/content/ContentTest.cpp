@@ -24,10 +24,11 @@ protected:
     Content() {
         Folder.Write("art/crest.svg", R"(<svg width="30" height="20"></svg>)");
         Folder.Write("art/torn.svg", R"(<svg width="30" height="20"><pa)");
+        Folder.Write("art/huge.svg", R"(<svg width="1in" height="48000" viewBox="0 0 100 100"></svg>)");
         Folder.Write("art/flag.json", R"({"bones": [{"name": "pole"}], "animations": {},
                                           "slots": [{"name": "cloth", "bone": "pole", "picture": "crest"}]})");
         Folder.Write("catalogue.json", R"({"crest": "art/crest.svg", "torn": "art/torn.svg", "lost": "art/lost.svg",
-                                           "flag": "art/flag.json"})");
+                                           "huge": "art/huge.svg", "flag": "art/flag.json"})");
         Folder.Write("locales/locales.json", R"(["es", "en"])");
         Folder.Write("locales/es.json", R"({"name": "Español", "tables": {"UI": {"good": "Bien"}}})");
         Folder.Write("locales/en.json", R"({"name": "English", "tables": {"UI": {"good": "Good"}}})");
@@ -52,6 +53,7 @@ TEST_F(Content, AFailureNamesTheKeyOrTheFileAndAKeyIsNeverAPath) {
                                                                        {"art/crest.svg", "no key"},
                                                                        {"torn", "art/torn.svg"},
                                                                        {"lost", "art/lost.svg"},
+                                                                       {"huge", "at most 8192 pixels a side"},
                                                                        {"flag", "art/flag.json"}})
         EXPECT_THAT([&] { catalogue.LoadSprite(key); }, ThrowsMessage<ContentError>(HasSubstr(named)));
     EXPECT_THAT([&] { catalogue.LoadSkeleton("crest"); }, ThrowsMessage<ContentError>(HasSubstr("art/crest.svg")));
