@@ -273,21 +273,23 @@ TEST_F(StartUp, ReadsTheValuesThatItWritesByLeavingThemOutWithoutKeepingACopy) {
     EXPECT_FALSE(std::filesystem::exists(Data.Path() / "save.json.1.kept"));
 }
 
-TEST_F(StartUp, TakesANegativeBalanceInTheSaveForDamageAndStartsTheWalletAfresh) {
+TEST_F(StartUp, StartsANegativeBalanceInTheSaveAtItsDefaultLoadsTheOtherAndKeepsTheFile) {
     PlayToTheSecondPassage();
-    const auto played = Data.Read("save.json");
-    for (int copy = 1; const auto* currency : {"Money", "Diamonds"}) {
-        SCOPED_TRACE(currency);
-        const auto file =
-            WithRecord(played, "WalletSaveData", [&](Json& wallet) { wallet["currencies"][currency] = -50; });
-        Data.Write("save.json", file);
-        GameHarness(Options()).WaitFor("Second words.");
-        EXPECT_THAT(TestLog::TakeErrors(),
-                    ElementsAre("Failed to populate save data for type Game.Features.Wallet.Data.WalletSaveData. "
-                                "Using default values."));
-        EXPECT_EQ(Data.Read(fmt::format("save.json.{}.corrupt", copy++)), file);
-        EXPECT_THAT(Data.Read("save.json"), Not(HasSubstr("-50")));
+    const auto file = WithRecord(Data.Read("save.json"), "WalletSaveData",
+                                 [](Json& wallet) { wallet["currencies"] = {{"Money", -50}, {"Diamonds", 300}}; });
+    Data.Write("save.json", file);
+    {
+        GameHarness game(Options());
+        game.WaitFor("Second words.");
+        EXPECT_TRUE(game.Shows("300"));
     }
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Part of the save data for type Game.Features.Wallet.Data."
+                                                   "WalletSaveData is damaged and takes its default: a negative "
+                                                   "balance of Money"));
+    EXPECT_EQ(Data.Read("save.json.1.corrupt"), file);
+    Json saved;
+    WithRecord(Data.Read("save.json"), "WalletSaveData", [&](Json& wallet) { saved = wallet; });
+    EXPECT_EQ(saved, Json::parse(R"({"currencies": {"Money": 100, "Diamonds": 300}})"));
 }
 
 TEST_F(StartUp, RefusesANegativeStartingAmountAndNamesIt) {
