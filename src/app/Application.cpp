@@ -3,6 +3,7 @@
 #include "app/Bootstrap.h"
 #include "app/ProjectLifetimeScope.h"
 #include "base/Log.h"
+#include "engine/async/Failure.h"
 #include "engine/device/IClock.h"
 #include "engine/device/IDevice.h"
 #include "engine/device/IFileSystem.h"
@@ -75,8 +76,12 @@ bool Application::LockDataFolder() {
         Base::Log::Warning("The data folder cannot be locked: {}", failure.what());
         _dataFolderLock.emplace();
     }
-    if (!_dataFolderLock) Base::Log::Error("{} is in use by another game", folder.string());
-    return _dataFolderLock.has_value();
+    if (!_dataFolderLock) {
+        Base::Log::Error("{} is in use by another game", folder.string());
+        return false;
+    }
+    RunLoggingFailure([&] { _platform.Files.RemoveDrafts(folder); });
+    return true;
 }
 
 StartFailure Application::WhyNotStarted() const {

@@ -336,8 +336,11 @@ TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {
 }
 
 TEST_F(StartUp, ASecondGameOnADataFolderInUseSaysSoWritesNothingThereAndStartsOnceTheFirstHasQuit) {
+    const auto killed = Data.Write(".save.json.1.tmp", "half a save");
     std::optional<GameHarness> first(std::in_place, Options());
     Play(*first, "tap @agree\nsee First words.\nwait 2");
+    // The game that holds the folder knows that whatever draft is left in it was left by a game that was killed.
+    EXPECT_FALSE(std::filesystem::exists(killed));
     const auto before = FilesIn(Data.Path());
 
     GameHarness second(Options());

@@ -57,6 +57,7 @@ struct FailingDisk final : IFileSystem {
     }
     void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
     void Remove(const Path& file) override { Disk.Remove(file); }
+    void RemoveDrafts(const Path& folder) override { Disk.RemoveDrafts(folder); }
     std::optional<Base::Subscription> TryLock(const Path& file) override { return Disk.TryLock(file); }
 
     std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {

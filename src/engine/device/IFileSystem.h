@@ -52,6 +52,10 @@ public:
     /// are on the disk. The draft is the caller's to rename or remove; a failure leaves none behind.
     virtual std::filesystem::path CreateDraft(const std::filesystem::path& file, std::string_view bytes) = 0;
 
+    /// Removes the drafts that runs which have ended left in a folder, as a killed one does. For whoever holds the
+    /// folder's lock, since no other run can be making one there then.
+    virtual void RemoveDrafts(const std::filesystem::path& folder) = 0;
+
     /// Returns once the folder's list of names is on the disk.
     virtual void FlushFolder(const std::filesystem::path& folder) = 0;
 

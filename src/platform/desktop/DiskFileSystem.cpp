@@ -101,12 +101,28 @@ void MakeFoldersFor(const fs::path& file) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
 }
 
-/// A draft's name says whose it is, and which process made it.
+/// A draft's name says whose it is, and which process made it: ".<file>.<process>.tmp", or ".<file>.<process>-<n>.tmp"
+/// when that is taken.
 fs::path DraftName(const fs::path& file, int attempt) {
     constexpr std::size_t longestStem = 64;
     const auto stem = file.filename().string().substr(0, longestStem);
     const auto tail = attempt == 0 ? fmt::format("{}", ::getpid()) : fmt::format("{}-{}", ::getpid(), attempt);
     return file.parent_path() / fmt::format(".{}.{}.tmp", stem, tail);
+}
+
+bool IsDraftName(std::string_view name) {
+    constexpr std::string_view extension = ".tmp";
+    if (!name.starts_with('.') || !name.ends_with(extension)) return false;
+    name.remove_suffix(extension.size());
+    const auto dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    const auto tail = name.substr(dot + 1);
+    const auto dash = tail.find('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dash == std::string_view::npos ? isNumber(tail)
+                                          : isNumber(tail.substr(0, dash)) && isNumber(tail.substr(dash + 1));
 }
 
 } // namespace
@@ -183,6 +199,15 @@ fs::path DiskFileSystem::CreateDraft(const fs::path& file, std::string_view byte
             throw;
         }
         return draft;
+    }
+}
+
+void DiskFileSystem::RemoveDrafts(const fs::path& folder) {
+    if (!fs::is_directory(folder)) return;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        // Never a link, nor what a link leads to.
+        if (IsDraftName(entry.path().filename().string()) && fs::is_regular_file(entry.symlink_status()))
+            fs::remove(entry.path());
     }
 }
 

@@ -15,6 +15,7 @@ public:
     std::vector<std::string> Names(const std::filesystem::path& folder) const override;
     void Append(const std::filesystem::path& file, std::string_view bytes) override;
     std::filesystem::path CreateDraft(const std::filesystem::path& file, std::string_view bytes) override;
+    void RemoveDrafts(const std::filesystem::path& folder) override;
     void FlushFolder(const std::filesystem::path& folder) override;
     void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void RenameToNew(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -50,6 +50,7 @@ struct MemoryFiles final : IFileSystem {
         if (!Contents.emplace(draft, bytes).second) throw std::runtime_error("Exists");
         return draft;
     }
+    void RemoveDrafts(const Path&) override {}
     void FlushFolder(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { Contents[to] = Contents.extract(from).mapped(); }
     void RenameToNew(const Path& from, const Path& to) override {

@@ -83,6 +83,23 @@ TEST_F(DiskFileSystemTest, ADraftTakesANameOfItsOwnAndIsWholeOnTheDisk) {
     EXPECT_EQ(Testing::ReadFile(second), "two");
 }
 
+TEST_F(DiskFileSystemTest, RemovesTheDraftsLeftInAFolderAndNothingElse) {
+    const auto notes = Elsewhere.Write("notes.txt", "mine");
+    for (const auto* draft : {".save.json.123.tmp", ".remote-config.json.44-2.tmp"}) Folder.Write(draft, "left");
+    const std::vector<std::string> kept{".hidden.tmp", ".save.json.x1.tmp", ".save.json.1-.tmp",
+                                        "save.json",   "save.json.1.kept",  "save.json.2.tmp"};
+    for (const auto& name : kept) Folder.Write(name, "kept");
+    fs::create_symlink(notes, Folder.Path() / ".link.5.tmp");
+
+    Files.RemoveDrafts(Folder.Path());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(Folder.Path())) left.push_back(entry.path().filename());
+    auto expected = kept;
+    expected.emplace_back(".link.5.tmp");
+    EXPECT_THAT(left, UnorderedElementsAreArray(expected));
+    EXPECT_EQ(Elsewhere.Read("notes.txt"), "mine");
+}
+
 TEST_F(DiskFileSystemTest, OneHolderAtATimeHasTheLockAndAKilledOneLetsGo) {
     const auto lock = Folder.Path() / "data/game.lock";
     {
