@@ -50,6 +50,7 @@ struct FailingDisk final : IFileSystem {
 
     bool Exists(const Path& file) const override { return Disk.Exists(file); }
     std::uintmax_t Size(const Path& file) const override { return Disk.Size(file); }
+    bool IsFolder(const Path& file) const override { return Disk.IsFolder(file); }
     std::vector<std::string> List(const Path& folder) const override { return Disk.List(folder); }
     std::vector<std::string> Names(const Path& folder) const override { return Disk.Names(folder); }
     std::string ReadInside(const Path& folder, const Path& file, std::uintmax_t maxBytes) const override {
@@ -389,9 +390,15 @@ TEST_F(SaveTest, TakesOnlyARegularFileOfBoundedSizeAsTheSave) {
     struct Case {
         std::string Kind;
         std::function<void()> Make;
-        bool IsMovedAside; // Only a regular file can be, for whoever wants to look at it.
+        bool IsMovedAside; // Only a regular file or a folder is, for whoever wants to look at it.
     };
     const Case cases[] = {
+        {"a folder",
+         [&] {
+             create_directory(save);
+             Folder.Write("save.json/notes.txt", "mine");
+         },
+         true},
         {"a link to an endless device", [&] { create_symlink("/dev/zero", save); }, false},
         {"a named pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, false},
         {"a file larger than any save",
@@ -415,6 +422,7 @@ TEST_F(SaveTest, TakesOnlyARegularFileOfBoundedSizeAsTheSave) {
         EXPECT_TRUE(is_regular_file(symlink_status(save)));
         EXPECT_EQ(CoinsOnDisk(), 60);
         remove(save);
+        remove_all(Copy(1, "corrupt"));
     }
 }
 

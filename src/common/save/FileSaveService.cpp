@@ -284,8 +284,9 @@ void FileSaveService::KeepCopy() {
     if (_readFile) {
         draft = _files.CreateDraft(file, *_readFile);
     } else if (const auto names = _files.List(folder);
-               std::ranges::find(names, file.filename().string()) == names.end()) {
-        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device.
+               std::ranges::find(names, file.filename().string()) == names.end() && !_files.IsFolder(file)) {
+        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device, which the
+        // next write replaces. A folder would stop every write.
         return void(_mustKeep = Copy::None);
     }
     const Base::ScopeExit removingDraft([&] {

@@ -32,6 +32,8 @@ public:
 
     virtual bool Exists(const std::filesystem::path& file) const = 0;
     virtual std::uintmax_t Size(const std::filesystem::path& file) const = 0;
+    /// Whether the name is that of a folder itself, and not of a link to one.
+    virtual bool IsFolder(const std::filesystem::path& file) const = 0;
     /// Reads a regular file, wherever links lead, that holds at most `maxBytes`. Each check is made on the file that is
     /// open, so that a pipe, a device or an endless file throws instead of blocking or filling the memory, whatever the
     /// name is swapped for while it is read. Throws FileTooLarge for a file that holds more.

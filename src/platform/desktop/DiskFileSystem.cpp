@@ -135,6 +135,10 @@ std::uintmax_t DiskFileSystem::Size(const fs::path& file) const {
     return fs::file_size(file);
 }
 
+bool DiskFileSystem::IsFolder(const fs::path& file) const {
+    return fs::is_directory(fs::symlink_status(file));
+}
+
 std::string DiskFileSystem::ReadRegular(const fs::path& file, std::uintmax_t maxBytes) const {
     // Without blocking, so that a named pipe cannot hold the game; what is open is then checked, and not its name.
     return OpenFile(file, O_RDONLY | O_NONBLOCK).ReadRegular(maxBytes);

@@ -8,6 +8,7 @@ class DiskFileSystem final : public IFileSystem {
 public:
     bool Exists(const std::filesystem::path& file) const override;
     std::uintmax_t Size(const std::filesystem::path& file) const override;
+    bool IsFolder(const std::filesystem::path& file) const override;
     std::string ReadRegular(const std::filesystem::path& file, std::uintmax_t maxBytes) const override;
     std::string ReadInside(const std::filesystem::path& folder, const std::filesystem::path& file,
                            std::uintmax_t maxBytes) const override;

@@ -30,6 +30,7 @@ using Path = std::filesystem::path;
 struct MemoryFiles final : IFileSystem {
     bool Exists(const Path& file) const override { return Contents.contains(file); }
     std::uintmax_t Size(const Path& file) const override { return Contents.at(file).size(); }
+    bool IsFolder(const Path&) const override { return false; }
     std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {
         if (Size(file) > maxBytes) throw FileTooLarge("Too large");
         return Contents.at(file);
