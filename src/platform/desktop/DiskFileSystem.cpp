@@ -229,7 +229,8 @@ void DiskFileSystem::RenameToNew(const fs::path& from, const fs::path& to) {
     if (errno == EINVAL || errno == ENOSYS) {
         if (::link(from.c_str(), to.c_str()) == 0) return void(::unlink(from.c_str()));
     }
-    throw std::system_error(errno, std::generic_category(),
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(),
                             fmt::format("Cannot rename {} to {}", from.string(), to.string()));
 }
 
