@@ -114,7 +114,7 @@ void FullStory(benchmark::State& state) {
     };
     for ([[maybe_unused]] const auto iteration : state) {
         GameHarness game({.Width = 18, .Height = 32, .RunFrame = runFrame});
-        Play(game, DiskFileSystem().Read(CORVANTIS_FULL_STORY));
+        Play(game, Testing::ReadFile(CORVANTIS_FULL_STORY));
     }
     std::ranges::sort(ownWork);
     state.counters["own_work_median_ms"] = ownWork[ownWork.size() / 2];

@@ -2,6 +2,8 @@
 
 #include "app/Bootstrap.h"
 #include "app/ProjectLifetimeScope.h"
+#include "base/Log.h"
+#include "engine/async/Failure.h"
 #include "engine/device/IClock.h"
 #include "engine/device/IDevice.h"
 #include "engine/device/IFileSystem.h"
@@ -51,6 +53,7 @@ void Application::Start() {
 
 Task<> Application::Launch(Curtain* curtain) {
     try {
+        if (!LockDataFolder()) co_return curtain->ShowFailure(StartFailure::DataFolderInUse);
         _scope = Scope::Build([&](ContainerBuilder& builder) {
             RegisterEngine(builder);
             ProjectLifetimeScope(_platform, _kit, *curtain).Configure(builder);
@@ -60,6 +63,25 @@ Task<> Application::Launch(Curtain* curtain) {
         LogCurrentFailure();
     }
     curtain->ShowFailure(WhyNotStarted());
+}
+
+// Two games on one folder would each replace the other's progress with their own.
+bool Application::LockDataFolder() {
+    if (_dataFolderLock) return true;
+    const auto folder = _platform.Device.DataFolder();
+    try {
+        _dataFolderLock = _platform.Files.TryLock(folder / LockFileName);
+    } catch (const std::exception& failure) {
+        // Such a folder takes no save either, which the player is told, and play goes on.
+        Base::Log::Warning("The data folder cannot be locked: {}", failure.what());
+        _dataFolderLock.emplace();
+    }
+    if (!_dataFolderLock) {
+        Base::Log::Error("{} is in use by another game", folder.string());
+        return false;
+    }
+    RunLoggingFailure([&] { _platform.Files.RemoveDrafts(folder); });
+    return true;
 }
 
 StartFailure Application::WhyNotStarted() const {

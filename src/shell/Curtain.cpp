@@ -35,6 +35,7 @@ void Curtain::ShowFailure(StartFailure failure) {
     _parts.FailureMessage.SetEntry("UI", failure == StartFailure::StoryUnreachable  ? "story_unreachable"
                                          : failure == StartFailure::StoryRefused    ? "story_refused"
                                          : failure == StartFailure::StoryUnreadable ? "story_unreadable"
+                                         : failure == StartFailure::DataFolderInUse ? "data_in_use"
                                                                                     : "start_failed");
     _parts.Failure.SetActive(true);
 }

@@ -24,6 +24,8 @@ enum class StartFailure {
     StoryRefused,
     /// It arrived, and is no story that can be played.
     StoryUnreadable,
+    /// Another game runs on the same data folder, and the player may close it.
+    DataFolderInUse,
 };
 
 /// The title picture that covers the game while it starts.

@@ -40,7 +40,7 @@ const std::filesystem::path Content = Testing::ContentFolder();
 const std::filesystem::path Project = std::filesystem::canonical(Content).parent_path();
 
 StoryPtr ShippedStory() {
-    return StoryParser::Create(Files.Read(Content / "stories/forty-one-votes.txt"), AllCommandParsers());
+    return StoryParser::Create(Testing::ReadFile(Content / "stories/forty-one-votes.txt"), AllCommandParsers());
 }
 
 std::string Literal(const ExpressionPtr& expression) {
@@ -89,7 +89,7 @@ struct Example {
 };
 
 std::vector<Example> ExamplesOfTheWritingGuide() {
-    const auto guide = Files.Read(Project / "docs/writing-stories.md");
+    const auto guide = Testing::ReadFile(Project / "docs/writing-stories.md");
     std::vector<Example> examples;
     for (auto fence = guide.find("\n```"); fence != guide.npos; fence = guide.find("\n```", fence + 1)) {
         const auto kind = fence + 4;
@@ -294,7 +294,7 @@ std::string Lengthened(const std::string& text) {
 std::filesystem::path WithLongWords(const Testing::ContentCopy& content) {
     for (const std::string locale : {"en", "es"}) {
         const auto file = std::filesystem::path("locales") / (locale + ".json");
-        auto json = nlohmann::ordered_json::parse(Files.Read(Content / file));
+        auto json = nlohmann::ordered_json::parse(Testing::ReadFile(Content / file));
         for (auto& entry : json["tables"]["UI"]) entry = Lengthened(entry.get<std::string>());
         content.Write(file, json.dump());
     }
@@ -347,7 +347,7 @@ protected:
 
 TEST_P(Layout, EveryTextFitsAndEveryControlIsLargeEnough) {
     Game.SetFrameTime(100ms);
-    std::istringstream script(Files.Read(Project / "tests/playthroughs/full-story.play"));
+    std::istringstream script(Testing::ReadFile(Project / "tests/playthroughs/full-story.play"));
     for (std::string line; std::getline(script, line);) {
         if (!line.starts_with("tap ")) continue;
         const auto control = line[4] == '@' ? line.substr(5) : Translated(line.substr(4));

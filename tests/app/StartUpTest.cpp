@@ -60,6 +60,14 @@ struct StartUp : testing::Test {
         Play(game, "tap @agree\ntap Onward\nsee Second words.");
     }
 
+    /// Each file of a folder, with what it holds.
+    static std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files[entry.path().filename()] = ReadFile(entry.path());
+        return files;
+    }
+
     ContentCopy Content;
     TempFolder Data;
     LoopbackServer Server;
@@ -362,6 +370,44 @@ TEST_F(StartUp, TellsThePlayerWhileProgressCannotBeSavedAndPlaysOn) {
     EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
     EXPECT_THAT(Data.Read("data/save.json"), HasSubstr("Second"));
     TestLog::TakeErrors();
+}
+
+TEST_F(StartUp, ASecondGameOnADataFolderInUseSaysSoWritesNothingThereAndStartsOnceTheFirstHasQuit) {
+    const auto killed = Data.Write(".save.json.1.tmp", "half a save");
+    std::optional<GameHarness> first(std::in_place, Options());
+    Play(*first, "tap @agree\nsee First words.\nwait 2");
+    // The game that holds the folder knows that whatever draft is left in it was left by a game that was killed.
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    const auto before = FilesIn(Data.Path());
+
+    GameHarness second(Options());
+    second.WaitFor("in use by another game");
+    Play(second, "wait 10");
+    EXPECT_TRUE(second.IsDataFolderInUse());
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Data.Path().string() + " is in use by another game"));
+    EXPECT_EQ(FilesIn(Data.Path()), before);
+
+    // The first game goes on saving as if it were alone.
+    Play(*first, "tap Onward\nsee Second words.\nwait 2");
+    EXPECT_THAT(Data.Read("save.json"), HasSubstr("Second"));
+    first.reset();
+
+    second.Player().Click("retry");
+    second.WaitFor("Second words.");
+    EXPECT_FALSE(second.IsDataFolderInUse());
+}
+
+TEST_F(StartUp, NamesADataFolderTooLongForTheDiskAsTheCauseAndPlaysOn) {
+    auto data = Data.Path();
+    // Longer than a path may be, in names that each the disk allows.
+    for (int part = 0; part < 17; ++part) data /= std::string(250, 'd');
+    GameHarness game({Content.Path(), data});
+    Play(game, "tap @agree\nsee First words.\nwait 2");
+    EXPECT_TRUE(IsWarnedThatProgressCannotBeSaved(game));
+    game.Quit();
+    const auto errors = TestLog::TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("File name too long")));
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("corrupted"))));
 }
 
 TEST_F(StartUp, TheSaveFileListsItsRecordsInTheirFixedOrder) {

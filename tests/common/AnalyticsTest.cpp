@@ -124,7 +124,8 @@ TEST_F(AnalyticsTest, TheJournalAppendsNothingThroughALink) {
     Build();
     Get<IAnalyticsService>().LogEvent(Probe());
     EXPECT_EQ(elsewhere.Read("notes.txt"), "mine");
-    EXPECT_THAT(TestLog::TakeErrors(), Each(HasSubstr("analytics.jsonl")));
+    // One for each of the three providers.
+    EXPECT_THAT(TestLog::TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("analytics.jsonl"))));
 }
 
 TEST(AnalyticsEvent, EqualsOnlyItsCopiesAndPrintsItsParameters) {

@@ -44,41 +44,54 @@ private:
     int _coins = 0;
 };
 
-/// The real disk, on which a chosen change fails; a write does so halfway through.
+/// The real disk, on which a chosen change fails; a draft does so once half of it is written.
 struct FailingDisk final : IFileSystem {
     using Path = std::filesystem::path;
 
     bool Exists(const Path& file) const override { return Disk.Exists(file); }
     std::uintmax_t Size(const Path& file) const override { return Disk.Size(file); }
+    bool IsFolder(const Path& file) const override { return Disk.IsFolder(file); }
     std::vector<std::string> List(const Path& folder) const override { return Disk.List(folder); }
+    std::vector<std::string> Names(const Path& folder) const override { return Disk.Names(folder); }
     std::string ReadInside(const Path& folder, const Path& file, std::uintmax_t maxBytes) const override {
         return Disk.ReadInside(folder, file, maxBytes);
     }
     void Append(const Path& file, std::string_view bytes) override { Disk.Append(file, bytes); }
     void Remove(const Path& file) override { Disk.Remove(file); }
-
-    std::string Read(const Path& file) const override { return Disk.Read(file); }
-    void Write(const Path& file, std::string_view bytes) override { Disk.Write(file, bytes); }
+    void RemoveDrafts(const Path& folder) override { Disk.RemoveDrafts(folder); }
+    std::optional<Base::Subscription> TryLock(const Path& file) override { return Disk.TryLock(file); }
 
     std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {
         if (!CanRead) throw std::runtime_error("Cannot read");
         return Disk.ReadRegular(file, maxBytes);
     }
 
-    void Create(const Path& file, std::string_view bytes) override {
-        Disk.Create(file, bytes.substr(0, bytes.size() / 2));
-        Change("write " + file.filename().string());
-        Disk.Write(file, bytes);
+    Path CreateDraft(const Path& file, std::string_view bytes) override {
+        const auto half = Disk.CreateDraft(file, bytes.substr(0, bytes.size() / 2));
+        try {
+            Change("draft " + file.filename().string());
+        } catch (...) {
+            Disk.Remove(half);
+            throw;
+        }
+        Disk.Remove(half);
+        return Disk.CreateDraft(file, bytes);
     }
 
-    void Flush(const Path& path) override {
-        Change("flush " + (is_directory(path) ? "folder" : path.filename().string()));
-        Disk.Flush(path);
+    void FlushFolder(const Path& folder) override {
+        Change("flush folder");
+        Disk.FlushFolder(folder);
     }
 
     void Rename(const Path& from, const Path& to) override {
         Change("rename to " + to.filename().string());
         Disk.Rename(from, to);
+    }
+
+    void RenameToNew(const Path& from, const Path& to) override {
+        Change("rename to " + to.filename().string());
+        if (BeforeRenamingToNew) BeforeRenamingToNew(to);
+        Disk.RenameToNew(from, to);
     }
 
     void Change(const std::string& change) {
@@ -90,6 +103,8 @@ struct FailingDisk final : IFileSystem {
     std::vector<std::string> Changes;
     std::string Failing;
     bool CanRead = true;
+    /// What another copy of the game does meanwhile.
+    std::function<void(const Path&)> BeforeRenamingToNew;
 };
 
 struct SaveTest : CommonTest {
@@ -117,6 +132,14 @@ struct SaveTest : CommonTest {
 
     /// The names of the copies of the save beside it.
     std::vector<std::string> Copies() const { return SaveCopies(Folder.Path()); }
+
+    /// The names of the drafts in the data folder, which a write renames or removes.
+    std::vector<std::string> Drafts() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
+            if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename());
+        return names;
+    }
 
     Purse Live;
     FailingDisk Disk;
@@ -187,8 +210,7 @@ TEST_F(SaveTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
     Open();
     Get<ISaveService>().SaveToFile();
     const auto changes = Disk.Changes;
-    EXPECT_THAT(changes,
-                ElementsAre("write save.json.tmp", "flush save.json.tmp", "rename to save.json", "flush folder"));
+    EXPECT_THAT(changes, ElementsAre("draft save.json", "rename to save.json", "flush folder"));
     const auto& saved = Record<Messages::Save::Saved>();
 
     for (const auto& change : changes) {
@@ -200,7 +222,7 @@ TEST_F(SaveTest, WhicheverFileOperationFailsTheOldSaveOrTheNewOneIsLeft) {
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left")) << change;
         EXPECT_EQ(CoinsOnDisk(), change == "flush folder" ? old + 1 : old) << change;
         EXPECT_THAT(saved, SizeIs(writes)) << change;
-        EXPECT_FALSE(exists(Folder.Path() / "save.json.tmp")) << change;
+        EXPECT_THAT(Drafts(), IsEmpty()) << change;
 
         Disk.Failing.clear();
         Device.Backgrounded.Emit();
@@ -342,7 +364,7 @@ TEST_F(SaveTest, KeepsTheFileAsReadWhenTheGameAsksBeforeItsFirstWrite) {
 
 TEST_F(SaveTest, DoesNotReplaceADamagedFileUntilItsCopyIsSafe) {
     Folder.Write("save.json", "damaged");
-    Disk.Failing = "write save.json.1.corrupt.tmp";
+    Disk.Failing = "rename to save.json.1.corrupt";
     Open();
     Pass(2s);
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable, "No space left", "No space left"));
@@ -368,9 +390,15 @@ TEST_F(SaveTest, TakesOnlyARegularFileOfBoundedSizeAsTheSave) {
     struct Case {
         std::string Kind;
         std::function<void()> Make;
-        bool IsMovedAside; // Only a regular file can be, for whoever wants to look at it.
+        bool IsMovedAside; // Only a regular file or a folder is, for whoever wants to look at it.
     };
     const Case cases[] = {
+        {"a folder",
+         [&] {
+             create_directory(save);
+             Folder.Write("save.json/notes.txt", "mine");
+         },
+         true},
         {"a link to an endless device", [&] { create_symlink("/dev/zero", save); }, false},
         {"a named pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }, false},
         {"a file larger than any save",
@@ -394,17 +422,19 @@ TEST_F(SaveTest, TakesOnlyARegularFileOfBoundedSizeAsTheSave) {
         EXPECT_TRUE(is_regular_file(symlink_status(save)));
         EXPECT_EQ(CoinsOnDisk(), 60);
         remove(save);
+        remove_all(Copy(1, "corrupt"));
     }
 }
 
-TEST_F(SaveTest, WritesNothingThroughWhatHoldsTheNameOfItsDraft) {
+TEST_F(SaveTest, WritesNothingThroughWhatHoldsTheNameOfItsDraftAndLeavesItBe) {
     const TempFolder elsewhere;
     const auto outside = elsewhere.Write("notes.txt", "mine");
-    const auto draft = Folder.Path() / "save.json.tmp";
+    // The name that this process tries first for a draft of the save.
+    const auto draft = Folder.Path() / fmt::format(".save.json.{}.tmp", getpid());
     const std::pair<std::string, std::function<void()>> cases[] = {
         {"a link to a file elsewhere", [&] { create_symlink(outside, draft); }},
         {"a named pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0); }},
-        {"a draft left by a run that was killed", [&] { Folder.Write("save.json.tmp", "half a"); }},
+        {"the draft of another game", [&] { Folder.Write(draft.filename(), "half a"); }},
     };
     for (int coins = 1; const auto& [kind, make] : cases) {
         SCOPED_TRACE(kind);
@@ -414,7 +444,8 @@ TEST_F(SaveTest, WritesNothingThroughWhatHoldsTheNameOfItsDraft) {
         Quit();
         EXPECT_EQ(CoinsOnDisk(), coins++);
         EXPECT_EQ(elsewhere.Read("notes.txt"), "mine");
-        EXPECT_FALSE(exists(symlink_status(draft)));
+        EXPECT_THAT(Drafts(), ElementsAre(draft.filename()));
+        remove(draft);
     }
 }
 
@@ -434,30 +465,32 @@ TEST_F(SaveTest, ReadsASaveThatIsALinkToAFileElsewhereButNeverWritesThroughIt) {
 TEST_F(SaveTest, TriesAFailedWriteAgainEveryFewSecondsUntilItSucceeds) {
     Open();
     const auto& saved = Record<Messages::Save::Saved>();
-    const auto attempts = [this] { return std::ranges::count(Disk.Changes, "write save.json.tmp"); };
-    Disk.Failing = "write save.json.tmp";
+    const auto attempts = [this] { return std::ranges::count(Disk.Changes, "draft save.json"); };
+    Disk.Failing = "draft save.json";
     Earn(8);
     Pass(2s);
     ASSERT_EQ(attempts(), 1);
 
-    // Some sixty frames a second, and one write every few seconds, each in the log, since its cause may change.
-    Pass(AutoSaveSystem::RetryInterval * 6);
+    // Some sixty frames a second, and one write every five seconds, each in the log, since its cause may change.
+    Pass(30s);
     EXPECT_THAT(attempts(), AllOf(Ge(1 + 5), Le(1 + 7)));
     EXPECT_THAT(TestLog::TakeErrors(), AllOf(SizeIs(attempts()), Each("No space left")));
 
     Disk.Failing.clear();
-    Pass(AutoSaveSystem::RetryInterval + 1s);
+    Pass(6s);
     EXPECT_EQ(CoinsOnDisk(), 8);
     EXPECT_THAT(saved, SizeIs(1));
 
     const auto written = attempts();
-    Pass(AutoSaveSystem::RetryInterval * 4);
+    Pass(20s);
     EXPECT_EQ(attempts(), written);
 }
 
 TEST_F(SaveTest, NumbersACopyAfterTheHighestNumberBesideTheSaveHoweverHighItIs) {
     Folder.Write("save.json.18446744073709551615.kept", "planted");
     Folder.Write("save.json.0099.corrupt", "kept by hand");
+    // Longer than the highest, but for its zeros.
+    Folder.Write("save.json.000000000000000000000000000000042.corrupt", "kept by hand");
     for (const auto* damaged : {"damaged 1", "damaged 2"}) {
         Folder.Write("save.json", damaged);
         Open();
@@ -468,6 +501,53 @@ TEST_F(SaveTest, NumbersACopyAfterTheHighestNumberBesideTheSaveHoweverHighItIs) 
     EXPECT_EQ(Folder.Read("save.json.18446744073709551617.corrupt"), "damaged 2");
     EXPECT_EQ(Folder.Read("save.json.0099.corrupt"), "kept by hand");
     TestLog::TakeErrors();
+}
+
+TEST_F(SaveTest, KeepsADamagedFileUnderANameThatCanBeMadeWhateverTheFolderHolds) {
+    // A name is at most 255 bytes long on the usual disks: "save.json." and ".corrupt" leave 237 digits.
+    const std::string nines(237, '9');
+    const auto highest = [&](char last) { return "save.json." + nines.substr(1) + last + ".corrupt"; };
+    struct Case {
+        std::string Kind;
+        std::function<void()> Plant;
+        std::string Copy;
+    };
+    const Case cases[] = {
+        {"a folder with the first copy's name", [&] { create_directory(Folder.Path() / "save.json.1.corrupt"); },
+         "save.json.2.corrupt"},
+        {"a copy after which no longer name fits", [&] { Folder.Write("save.json." + nines + ".kept", ""); },
+         "save.json.1.corrupt"},
+        {"more copies after which no name fits than are kept",
+         [&] {
+             for (const char last : {'4', '5', '6', '7', '8', '9'}) Folder.Write(highest(last), "");
+         },
+         "save.json.1.corrupt"},
+    };
+    for (int coins = 1; const auto& [kind, plant, copy] : cases) {
+        SCOPED_TRACE(kind);
+        for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) remove_all(entry);
+        plant();
+        Folder.Write("save.json", "damaged");
+        Open();
+        Earn(coins);
+        Quit();
+        EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
+        EXPECT_EQ(Folder.Read(copy), "damaged");
+        EXPECT_EQ(CoinsOnDisk(), coins++);
+    }
+}
+
+TEST_F(SaveTest, NeverReplacesACopyThatAnotherGameMadeMeanwhile) {
+    Folder.Write("save.json", "damaged");
+    Disk.BeforeRenamingToNew = [this](const std::filesystem::path& copy) {
+        if (copy.filename() == "save.json.1.corrupt") Folder.Write(copy.filename(), "the other game's");
+    };
+    Open();
+    Quit();
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(Unreadable));
+    EXPECT_EQ(Folder.Read("save.json.1.corrupt"), "the other game's");
+    EXPECT_EQ(Folder.Read("save.json.2.corrupt"), "damaged");
+    EXPECT_EQ(CoinsOnDisk(), StartingCoins);
 }
 
 TEST_F(SaveTest, KeepsACopyOfAFileThatNamedAMemberTwiceBeforeItIsRewritten) {
@@ -520,6 +600,20 @@ TEST_F(SaveTest, TakesOnlyAFileNameInsideTheDataFolderAsTheSavePath) {
                     ThrowsMessage<JsonError>(
                         StartsWith(R"(config/saving.json: "save_path" must be a file name inside the data folder)")))
             << path;
+    }
+}
+
+TEST_F(SaveTest, TakesOnlyAPauseOfAFewSecondsBeforeAWrite) {
+    const auto read = [this](double pause) {
+        const auto json = JsonText({{"save_path", "save.json"}, {"debounce_inteval", pause}});
+        return SaveConfig::FromJson(JsonReader::Parse(json, "config/saving.json"), Folder.Path());
+    };
+    for (const double pause : {0.0, 1.5, 10.0}) EXPECT_EQ(read(pause).DebounceInterval().count(), pause);
+    // So large that it is no single-precision number, but infinity.
+    for (const double pause : {1e308, 10.01, -1.0, -0.5}) {
+        EXPECT_THAT([&] { read(pause); },
+                    ThrowsMessage<JsonError>(R"(config/saving.json: "debounce_inteval" must be from 0 to 10 seconds)"))
+            << pause;
     }
 }
 

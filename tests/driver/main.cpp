@@ -17,16 +17,27 @@ struct Arguments {
     int Taps = 500;
 };
 
-void Run(Arguments arguments) {
-    const Engine::DiskFileSystem files;
+/// The script and the story are the caller's own, and their size is bounded only to refuse a device or a pipe.
+std::string ReadArgument(const std::filesystem::path& file) {
+    constexpr std::uintmax_t largest = 1U << 30U;
+    return Engine::DiskFileSystem().ReadRegular(file, largest);
+}
+
+/// Fails when the game did not get to play, as when another game uses the data folder.
+bool Run(Arguments arguments) {
     std::optional<Testing::ContentCopy> content;
     if (arguments.Story) {
-        content.emplace(arguments.Game.Content).SetStory(files.Read(*arguments.Story));
+        content.emplace(arguments.Game.Content).SetStory(ReadArgument(*arguments.Story));
         arguments.Game.Content = content->Path();
     }
     Testing::GameHarness game(arguments.Game);
-    if (arguments.MonkeySeed) return Testing::Monkey(game, *arguments.MonkeySeed, arguments.Shots).Play(arguments.Taps);
-    Testing::Playthrough(game, std::cout, arguments.Shots).Play(files.Read(arguments.Script));
+    if (game.IsDataFolderInUse()) return false;
+    if (arguments.MonkeySeed) {
+        Testing::Monkey(game, *arguments.MonkeySeed, arguments.Shots).Play(arguments.Taps);
+    } else {
+        Testing::Playthrough(game, std::cout, arguments.Shots).Play(ReadArgument(arguments.Script));
+    }
+    return true;
 }
 
 } // namespace
@@ -55,8 +66,7 @@ int main(int argc, char** argv) try {
 
     arguments.Game.Width = size.at(0);
     arguments.Game.Height = size.at(1);
-    Run(arguments);
-    return EXIT_SUCCESS;
+    return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;

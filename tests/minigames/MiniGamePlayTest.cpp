@@ -161,7 +161,7 @@ TEST_F(MiniGamePlay, ATapFinishesAnOrdersTypingAndAnAnswerCutShortIsNeverReporte
 TEST_F(MiniGamePlay, ASealedOrderKeepsALongTitleOfItsSignerClearOfTheLabel) {
     Launch(":: Start [order end]\n(set: _title to \"Title\")(set: _footer to \"Footer\")\nSign here.\n"
            "[[yes->After]]\n[[no->After]]");
-    auto locale = nlohmann::ordered_json::parse(DiskFileSystem().Read(Testing::ContentFolder() / "locales/en.json"));
+    auto locale = nlohmann::ordered_json::parse(Testing::ReadFile(Testing::ContentFolder() / "locales/en.json"));
     locale["tables"]["UI"]["signature"] = "Warden's mark";
     locale["tables"]["UI"]["prime_minister"] = "Warden of the Hives";
     App().Write("locales/en.json", locale.dump());

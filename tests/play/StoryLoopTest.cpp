@@ -220,7 +220,7 @@ TEST(StoryLoop, ARestartLeavesNothingOfThePassageAndEmptiesOnlyMoneyIfSoSet) {
     EXPECT_THAT(game.Texts(), testing::UnorderedElementsAre("Begin.\n", "On", "0%", "0", "10"));
     EXPECT_THAT(PortraitsOnStage(game), testing::IsEmpty());
     EXPECT_EQ(game.Find<BlurEffect>().Intensity(), 0);
-    EXPECT_THAT(Engine::DiskFileSystem().Read(game.Device().Folder / "analytics.jsonl"),
+    EXPECT_THAT(Testing::ReadFile(game.Device().Folder / "analytics.jsonl"),
                 testing::ContainsRegex("story_start.*chapter_completion.*story_restart[^}]*Talk"));
 }
 

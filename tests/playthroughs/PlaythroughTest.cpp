@@ -38,10 +38,9 @@ std::vector<std::string> TakeAllErrors() {
 using Script = testing::TestWithParam<std::string>;
 
 TEST_P(Script, PlaysToItsEnd) {
-    const Engine::DiskFileSystem files;
-    const auto script = files.Read(Folder / GetParam());
+    const auto script = ReadFile(Folder / GetParam());
     const ContentCopy content;
-    for (const auto& story : Directives(script, "# story:")) content.SetStory(files.Read(Folder / "stories" / story));
+    for (const auto& story : Directives(script, "# story:")) content.SetStory(ReadFile(Folder / "stories" / story));
 
     GameHarness game({.Content = content.Path()});
     std::ostringstream transcript;

@@ -20,7 +20,7 @@ const std::filesystem::path Stories = std::filesystem::path(CORVANTIS_PLAYTHROUG
 
 class ScriptPlayer : public testing::Test {
 protected:
-    void SetStoryFile(const std::string& file) const { Content.SetStory(Files.Read(Stories / file)); }
+    void SetStoryFile(const std::string& file) const { Content.SetStory(ReadFile(Stories / file)); }
 
     /// What the first failed step said, or nothing when the script played to its end.
     std::optional<std::string> FailureOf(std::string_view script) {
@@ -47,7 +47,6 @@ protected:
         return controls;
     }
 
-    const Engine::DiskFileSystem Files;
     ContentCopy Content;
     TempFolder Data;
     std::optional<GameHarness> Game;

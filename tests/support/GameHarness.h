@@ -48,6 +48,7 @@ public:
     void SavePicture(const std::filesystem::path& file) { _renderer.SavePng(file); }
     void SetFrameTime(Engine::Seconds time) { _frameTime = time; }
     Engine::Scope& Services() { return *_game->Services(); }
+    bool IsDataFolderInUse() const { return _game->IsDataFolderInUse(); }
     TestDevice& Device() { return _device; }
     Engine::Locales& Locales() { return _game->Locales(); }
 

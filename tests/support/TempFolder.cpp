@@ -26,10 +26,14 @@ std::filesystem::path TempFolder::Write(const std::filesystem::path& name, std::
     return file;
 }
 
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::system_error(errno, std::generic_category(), file.string());
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 std::string TempFolder::Read(const std::filesystem::path& name) const {
-    std::ifstream file(_path / name, std::ios::binary);
-    if (!file) throw std::system_error(errno, std::generic_category(), name.string());
-    return {std::istreambuf_iterator<char>(file), {}};
+    return ReadFile(_path / name);
 }
 
 } // namespace Testing

@@ -6,6 +6,9 @@
 
 namespace Testing {
 
+/// The whole of a file that a test knows to be small.
+std::string ReadFile(const std::filesystem::path& file);
+
 /// A fresh, real folder that is removed with everything in it.
 class TempFolder {
 public:

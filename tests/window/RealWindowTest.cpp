@@ -50,10 +50,12 @@ protected:
         }
     }
 
-    Process Launch(bool withDisplay = true) const {
+    Process Launch(bool withDisplay = true) const { return LaunchLoggingTo(Data.Path() / "log", withDisplay); }
+
+    Process LaunchLoggingTo(const std::filesystem::path& log, bool withDisplay = true) const {
         return {{ProgramFolder() / "corvantis", "--content", Content.Path(), "--data", Data.Path()},
                 withDisplay ? _displayName : "",
-                Data.Path() / "log"};
+                log};
     }
 
     /// Clicks where the terms' button and the choice will be, over and over.
@@ -163,9 +165,39 @@ TEST_F(RealWindow, WithoutADisplayTheGameSaysSoAndFails) {
     EXPECT_THAT(Data.Read("log"), HasSubstr("no display"));
 }
 
-// Each run kills the game twice. Use --gtest_repeat for more.
+TEST_F(RealWindow, ASecondGameOnTheSameDataFolderSaysSoAndTheFirstSavesOn) {
+    auto first = Launch();
+    ClickUntil([&] { return Has("save.json") && Data.Read("save.json").find("sailed") != std::string::npos; });
+
+    const TempFolder elsewhere;
+    const auto inUse = [&](const std::string& log) {
+        return std::filesystem::exists(elsewhere.Path() / log) &&
+               elsewhere.Read(log).find("is in use by another game") != std::string::npos;
+    };
+    auto second = LaunchLoggingTo(elsewhere.Path() / "window log");
+    WaitUntil([&] { return inUse("window log"); });
+    Process player({ProgramFolder() / "playthrough", "--content", Content.Path(), "--data", Data.Path(),
+                    elsewhere.Write("script.play", "tap @agree")},
+                   "", elsewhere.Path() / "player log");
+    EXPECT_EQ(player.Wait(), EXIT_FAILURE);
+    EXPECT_TRUE(inUse("player log"));
+    EXPECT_EQ(second.Stop(SIGTERM), 0);
+
+    const auto saved = Data.Read("save.json");
+    ClickUntil([&] { return Data.Read("save.json") != saved; });
+    EXPECT_EQ(first.Stop(SIGTERM), 0);
+    EXPECT_GT(SavedLaps(), 0);
+    EXPECT_THAT(Data.Read("log"), Not(HasSubstr("[error]")));
+}
+
+// Each run kills the game twice, at moments of its own. Use --gtest_repeat for more, and --gtest_random_seed to replay
+// the moments of a run that failed.
 TEST_F(RealWindow, AGameKilledAtAnyMomentResumesFromAWholeSave) {
-    std::mt19937 random(std::random_device{}());
+    const auto given = static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
+    // Within the flag's range.
+    const unsigned seed = given != 0 ? given : std::random_device{}() % 99'999 + 1;
+    SCOPED_TRACE(fmt::format("--gtest_random_seed={}", seed));
+    std::mt19937 random(seed);
     {
         auto game = Launch();
         ClickUntil([&] { return Has("save.json") && Data.Read("save.json").find("sailed") != std::string::npos; });

@@ -1,6 +1,7 @@
 #include "common/save/FileSaveService.h"
 
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "common/extensions/EnumerableExtensions.h"
 #include "common/messages/SaveMessages.h"
 #include "engine/bus/MessageBus.h"
@@ -96,6 +97,24 @@ std::filesystem::path CopyPath(const std::filesystem::path& file, std::string_vi
     return file.parent_path() / fmt::format("{}.{}.{}", file.filename().string(), number, suffix);
 }
 
+/// The numbers that a new copy may take, best first: the one after the highest number taken, so that the copy is the
+/// newest; after a lower one, should the disk have no room for so long a name; else the lowest that is free.
+std::vector<CopyNumber> CopyNumbersToTry(std::vector<CopyNumber> taken) {
+    std::ranges::sort(taken, std::greater());
+    const auto isTaken = [&taken](const CopyNumber& number) {
+        return std::ranges::binary_search(taken, number, std::greater());
+    };
+    std::vector<CopyNumber> numbers;
+    for (const auto& number : taken) {
+        if (auto next = number.Next(); !isTaken(next) && (numbers.empty() || numbers.back() != next))
+            numbers.push_back(std::move(next));
+    }
+    auto lowest = CopyNumber::Zero().Next();
+    while (isTaken(lowest)) lowest = lowest.Next();
+    numbers.push_back(std::move(lowest));
+    return numbers;
+}
+
 } // namespace
 
 FileSaveService::FileSaveService(SaveData& saveData, const All<ISaveData>& records, const SaveConfig& config,
@@ -161,9 +180,20 @@ void FileSaveService::KeepFileAsRead() {
 }
 
 std::optional<FileSaveService::Entries> FileSaveService::ReadEntries() {
+    bool exists = false;
     try {
-        if (_files.Exists(_config.SavePath())) return ParseEntries(*(_readFile = ReadFile()));
+        exists = _files.Exists(_config.SavePath());
+    } catch (const std::exception& failure) {
+        // Such as a path longer than the disk allows: nothing was read, so nothing is damaged, and the cause is named.
+        Base::Log::Error("The save file cannot be reached: {}. Starting with default values.", failure.what());
+        return Entries{};
+    }
+    if (!exists) {
         Base::Log::Warning("No save file found. Starting with default values.");
+        return Entries{};
+    }
+    try {
+        return ParseEntries(*(_readFile = ReadFile()));
     } catch (const std::exception&) {
         Base::Log::Error("Failed to load save data. The file may be corrupted or in an incompatible format.");
         _otherRecords.clear();
@@ -252,31 +282,56 @@ void FileSaveService::MustKeep(Copy copy) {
 
 void FileSaveService::KeepCopy() {
     const auto file = _config.SavePath();
-    const auto name = file.filename().string();
+    const auto folder = file.parent_path();
     const auto suffix = SuffixOf(_mustKeep == Copy::Damaged);
-    const auto names = _files.List(file.parent_path());
-    auto last = CopyNumber::Zero();
-    for (const auto& other : names) {
-        for (const bool isDamaged : {false, true})
-            last = std::max(last, CopyNumber::Of(other, name, SuffixOf(isDamaged)).value_or(CopyNumber::Zero()));
-    }
-    // A new number each time, so that no copy ever replaces another.
-    const auto copy = CopyPath(file, last.Next().Digits(), suffix);
-
+    std::optional<std::filesystem::path> draft;
     if (_readFile) {
-        ReplaceFile(_files, copy, *_readFile);
-    } else {
-        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device.
-        if (std::ranges::find(names, name) == names.end()) return void(_mustKeep = Copy::None);
-        _files.Rename(file, copy);
+        draft = _files.CreateDraft(file, *_readFile);
+    } else if (const auto names = _files.List(folder);
+               std::ranges::find(names, file.filename().string()) == names.end() && !_files.IsFolder(file)) {
+        // What cannot even be read can still be moved out of harm's way, unless it is a pipe or a device, which the
+        // next write replaces. A folder would stop every write.
+        return void(_mustKeep = Copy::None);
     }
+    const Base::ScopeExit removingDraft([&] {
+        if (draft) RunLoggingFailure([&] { _files.Remove(*draft); });
+    });
+    const auto copy = MoveToNewCopy(draft.value_or(file), suffix);
+    draft.reset();
+    _files.FlushFolder(std::filesystem::absolute(folder));
+
     Base::Log::Warning("The save file as it was read is kept at {}", copy.string());
     _mustKeep = Copy::None;
     _readFile.reset();
-    RunLoggingFailure([this, suffix] { RemoveOldCopies(suffix); });
+    RunLoggingFailure([this, suffix, &copy] { RemoveOldCopies(suffix, copy); });
 }
 
-void FileSaveService::RemoveOldCopies(std::string_view suffix) {
+std::filesystem::path FileSaveService::MoveToNewCopy(const std::filesystem::path& from, std::string_view suffix) {
+    // Another copy of the game may take a name while this one tries it, and then the folder is looked at afresh.
+    constexpr int rounds = 10;
+    const auto file = _config.SavePath();
+    const auto name = file.filename().string();
+    for (int round = 0; round < rounds; ++round) {
+        // Whatever has a copy's number, of either kind and be it even a folder, keeps it.
+        std::vector<CopyNumber> taken;
+        for (const auto& other : _files.Names(file.parent_path())) {
+            for (const bool isDamaged : {false, true})
+                if (auto number = CopyNumber::Of(other, name, SuffixOf(isDamaged))) taken.push_back(*std::move(number));
+        }
+        for (const auto& number : CopyNumbersToTry(std::move(taken))) {
+            const auto copy = CopyPath(file, number.Digits(), suffix);
+            try {
+                _files.RenameToNew(from, copy);
+                return copy;
+            } catch (const std::system_error& failure) {
+                if (!IsNameUnavailable(failure)) throw;
+            }
+        }
+    }
+    throw std::runtime_error(fmt::format("No name can be made for a copy of {}", file.string()));
+}
+
+void FileSaveService::RemoveOldCopies(std::string_view suffix, const std::filesystem::path& made) {
     const auto file = _config.SavePath();
     std::vector<std::pair<CopyNumber, std::string>> copies;
     for (auto& name : _files.List(file.parent_path())) {
@@ -285,7 +340,10 @@ void FileSaveService::RemoveOldCopies(std::string_view suffix) {
     }
     if (copies.size() <= KeptCopies) return;
     std::ranges::sort(copies, std::greater());
-    for (const auto& [number, name] : std::span(copies).subspan(KeptCopies)) _files.Remove(file.parent_path() / name);
+    for (const auto& [number, name] : std::span(copies).subspan(KeptCopies)) {
+        // The copy just made may sort below copies whose numbers have no successor that the disk could name.
+        if (name != made.filename()) _files.Remove(file.parent_path() / name);
+    }
 }
 
 } // namespace Corvantis::Common

@@ -58,7 +58,9 @@ private:
     void Restore(ISaveData& record, const std::optional<Entries>& entries);
     void MustKeep(Copy copy);
     void KeepCopy();
-    void RemoveOldCopies(std::string_view suffix);
+    /// Gives `from` a copy's name that nothing beside the save has. Returns that name.
+    std::filesystem::path MoveToNewCopy(const std::filesystem::path& from, std::string_view suffix);
+    void RemoveOldCopies(std::string_view suffix, const std::filesystem::path& made);
 
     SaveData& _saveData;
     const SaveConfig& _config;

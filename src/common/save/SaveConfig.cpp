@@ -4,6 +4,8 @@
 #include "engine/device/IFileSystem.h"
 #include "engine/json/JsonReader.h"
 
+#include <fmt/format.h>
+
 namespace Corvantis::Common {
 
 using namespace Engine;
@@ -17,7 +19,12 @@ SaveConfig SaveConfig::FromJson(const JsonReader& json, std::filesystem::path da
     const std::filesystem::path savePath = json.Get<std::string>("save_path");
     if (savePath != savePath.filename() || savePath == "." || savePath == ".." || savePath.empty())
         json.Member("save_path").Fail("must be a file name inside the data folder, without folders");
-    return {std::move(dataFolder), savePath, json.Get<float>("debounce_inteval")};
+    // Nothing is written for as long as the pause lasts, so a long one would lose whatever a kill interrupts.
+    const auto pause = json.Get<double>("debounce_inteval");
+    if (!(pause >= 0 && pause <= LongestDebounceInterval.count()))
+        json.Member("debounce_inteval")
+            .Fail(fmt::format("must be from 0 to {} seconds", LongestDebounceInterval.count()));
+    return {std::move(dataFolder), savePath, static_cast<float>(pause)};
 }
 
 void SaveConfig::RemoveSaveData(IFileSystem& files) const {

@@ -14,6 +14,9 @@ namespace Corvantis::Common {
 
 class SaveConfig final : public ScriptableConfig {
 public:
+    /// The longest pause before a write that the settings may ask for.
+    static constexpr std::chrono::duration<double> LongestDebounceInterval{10};
+
     /// `savePath` is a file name in `dataFolder`; `debounceInteval` is in seconds.
     SaveConfig(std::filesystem::path dataFolder, std::filesystem::path savePath, float debounceInteval);
 

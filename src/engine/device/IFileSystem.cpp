@@ -1,24 +1,27 @@
 #include "engine/device/IFileSystem.h"
 
+#include <system_error>
+
 namespace Engine {
 
 void ReplaceFile(IFileSystem& files, const std::filesystem::path& file, std::string_view bytes) {
-    const auto draft = std::filesystem::path(file).concat(".tmp");
+    const auto draft = files.CreateDraft(file, bytes);
     try {
-        // A draft left by a run that was killed, or whatever else holds its name, is never written through.
-        files.Remove(draft);
-        files.Create(draft, bytes);
-        files.Flush(draft);
         files.Rename(draft, file);
     } catch (...) {
-        // A full disk would otherwise keep what was written of the draft.
         try {
             files.Remove(draft);
         } catch (const std::exception&) {
         }
         throw;
     }
-    files.Flush(std::filesystem::absolute(file).parent_path());
+    files.FlushFolder(std::filesystem::absolute(file).parent_path());
+}
+
+bool IsNameUnavailable(const std::system_error& failure) {
+    const auto code = failure.code();
+    return code == std::errc::file_exists || code == std::errc::filename_too_long ||
+           code == std::errc::is_a_directory || code == std::errc::directory_not_empty;
 }
 
 } // namespace Engine

@@ -28,17 +28,17 @@ std::string CurlWebClient::Fetch(const std::string& url, const WebLimits& limits
 }
 
 std::string CurlWebClient::ReadContent(const std::string& name, const WebLimits& limits) const {
-    namespace fs = std::filesystem;
-    // The address may come from remote configuration. Links are resolved first, so that they cannot lead out either.
-    std::error_code failure;
-    const auto folder = fs::weakly_canonical(_contentFolder, failure);
-    const auto file = fs::canonical(folder / fs::path(name).relative_path(), failure);
-    if (failure || folder.empty() || !fs::is_regular_file(file))
-        throw WebError(WebResult::ProtocolError, "No such file in the content folder: " + name);
-    if (std::ranges::mismatch(folder, file).in1 != folder.end())
+    // The address may come from remote configuration, so neither its links nor its ".." may lead out.
+    try {
+        return _files.ReadInside(_contentFolder, _contentFolder / std::filesystem::path(name).relative_path(),
+                                 limits.MaxBytes);
+    } catch (const FileOutsideFolder&) {
         throw AddressRefused(WebResult::ProtocolError, "The address leads out of the content folder: " + name);
-    if (_files.Size(file) > limits.MaxBytes) throw TooLarge(limits);
-    return _files.Read(file);
+    } catch (const FileTooLarge&) {
+        throw TooLarge(limits);
+    } catch (const std::exception&) {
+        throw WebError(WebResult::ProtocolError, "No such file in the content folder: " + name);
+    }
 }
 
 } // namespace Engine

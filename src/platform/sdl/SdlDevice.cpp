@@ -3,13 +3,34 @@
 #include "base/Log.h"
 #include "platform/sdl/Sdl.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace Engine {
 namespace {
 
+/// An absolute path from the environment, or none: the desktop's rules ignore a relative one.
+std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
 std::filesystem::path UserDataFolder() {
-    return Own(SDL_GetPrefPath("", "corvantis"), "The data folder cannot be made").get();
+    if (const auto data = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *data / "corvantis";
+    auto home = AbsoluteFromEnvironment("HOME");
+    if (!home) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (!user || !user->pw_dir || !std::filesystem::path(user->pw_dir).is_absolute())
+            throw std::runtime_error("The data folder cannot be found: there is no home folder");
+        home = user->pw_dir;
+    }
+    return *home / ".local/share/corvantis";
 }
 
 } // namespace

@@ -35,18 +35,19 @@ Task<> StoryDrawState::DrawAsync(CancellationToken token) {
     }
     co_await _section.Clear(token);
     // The plate shows one name, so a speaker's line ends the wait for the name before it, which is then no longer
-    // shown: a passage of many speakers holds one wait, not one for each of them.
-    Task<> speaking;
+    // shown: a passage of many speakers holds one wait, not one for each of them. One that has failed is logged.
+    std::optional<Task<>> speaking;
     while (const auto node = _engine.MoveNext()) {
         if (const auto* speaker = As<Nodes::Speaker>(node)) {
             co_await _section.Show(true, token);
+            if (speaking && speaking->IsDone()) Forget(*std::exchange(speaking, std::nullopt));
             speaking = _section.Speaker(*speaker, token);
         } else {
             co_await Draw(node, token);
         }
         token.ThrowIfCancellationRequested();
     }
-    if (!speaking.IsDone()) Forget(std::move(speaking));
+    if (speaking) Forget(*std::move(speaking));
     co_await _section.ShowLinks(token);
     Machine().EnterState<StoryChoiceState>();
 }

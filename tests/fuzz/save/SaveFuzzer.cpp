@@ -31,10 +31,10 @@ using Path = std::filesystem::path;
 struct MemoryFiles final : IFileSystem {
     bool Exists(const Path& file) const override { return Contents.contains(file); }
     std::uintmax_t Size(const Path& file) const override { return Contents.at(file).size(); }
-    std::string Read(const Path& file) const override { return Contents.at(file); }
+    bool IsFolder(const Path&) const override { return false; }
     std::string ReadRegular(const Path& file, std::uintmax_t maxBytes) const override {
-        if (Size(file) > maxBytes) throw std::runtime_error("Too large");
-        return Read(file);
+        if (Size(file) > maxBytes) throw FileTooLarge("Too large");
+        return Contents.at(file);
     }
     std::string ReadInside(const Path&, const Path& file, std::uintmax_t maxBytes) const override {
         return ReadRegular(file, maxBytes);
@@ -45,14 +45,22 @@ struct MemoryFiles final : IFileSystem {
             if (file.parent_path() == folder) names.push_back(file.filename().string());
         return names;
     }
-    void Write(const Path& file, std::string_view bytes) override { Contents[file] = bytes; }
+    std::vector<std::string> Names(const Path& folder) const override { return List(folder); }
     void Append(const Path& file, std::string_view bytes) override { Contents[file] += bytes; }
-    void Create(const Path& file, std::string_view bytes) override {
-        if (!Contents.emplace(file, bytes).second) throw std::runtime_error("Exists");
+    Path CreateDraft(const Path& file, std::string_view bytes) override {
+        auto draft = Path(file).concat(".draft");
+        if (!Contents.emplace(draft, bytes).second) throw std::runtime_error("Exists");
+        return draft;
     }
-    void Flush(const Path&) override {}
+    void RemoveDrafts(const Path&) override {}
+    void FlushFolder(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { Contents[to] = Contents.extract(from).mapped(); }
+    void RenameToNew(const Path& from, const Path& to) override {
+        if (Contents.contains(to)) throw std::system_error(std::make_error_code(std::errc::file_exists));
+        Rename(from, to);
+    }
     void Remove(const Path& file) override { Contents.erase(file); }
+    std::optional<Base::Subscription> TryLock(const Path&) override { return Base::Subscription(); }
 
     std::map<Path, std::string> Contents;
 };
@@ -82,7 +90,7 @@ void LoadAsSave(std::string_view text) {
         builder.Register<TimerSaveData>().As<ISaveData>();
         builder.Register<FileSaveService>();
     });
-    files.Write(scope->Resolve<SaveConfig>().SavePath(), text);
+    files.Contents[scope->Resolve<SaveConfig>().SavePath()] = text;
 
     auto& save = scope->Resolve<FileSaveService>();
     Base::Log::SetSink([](Base::Log::Severity, std::string_view) {});

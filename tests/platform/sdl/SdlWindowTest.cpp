@@ -148,5 +148,27 @@ TEST_F(Window, ItsDeviceReadsTheSystemsLanguagesAndOpensOnlyWebPages) {
     EXPECT_THAT(Testing::TestLog::TakeWarnings(), ElementsAre(HasSubstr("Only web pages")));
 }
 
+TEST(SdlDevice, KeepsItsDataWhereTheDesktopsRulesSayAndIgnoresARelativeFolder) {
+    struct Case {
+        const char* DataHome;
+        std::filesystem::path Folder;
+    };
+    const Case cases[] = {
+        {"/srv/data", "/srv/data/corvantis"},
+        {"relative/data", "/home/player/.local/share/corvantis"},
+        {"", "/home/player/.local/share/corvantis"},
+        {nullptr, "/home/player/.local/share/corvantis"},
+    };
+    setenv("HOME", "/home/player", 1);
+    for (const auto& [dataHome, folder] : cases) {
+        if (dataHome)
+            setenv("XDG_DATA_HOME", dataHome, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(SdlDevice("1.0", std::nullopt).DataFolder(), folder) << (dataHome ? dataHome : "unset");
+    }
+    EXPECT_EQ(SdlDevice("1.0", "given").DataFolder(), "given");
+}
+
 } // namespace
 } // namespace Engine
