@@ -9,6 +9,7 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
