@@ -21,6 +21,7 @@ constexpr std::string_view Failure = "The game could not start.";
 constexpr std::string_view Unreachable = "The story could not be fetched. Check your connection";
 constexpr std::string_view Unreadable = "The story could not be read: it has an error";
 constexpr std::string_view Refused = "The story's address was refused";
+constexpr std::string_view CertificateRefused = "The story's server showed a certificate that was refused";
 
 std::string Repeated(std::string_view part, int times) {
     std::string whole;
@@ -97,6 +98,7 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         Server.Redirect("/moved", std::move(url));
         Content.SetStoryAddress(Server.Url("/moved"));
     };
+    const LoopbackServer secure(0, LoopbackServer::Scheme::Https);
     const Case cases[] = {
         {"LoadAsync failed", [&] { Content.SetStoryAddress(LoopbackServer::RefusedUrl()); }, Unreachable},
         {"HTTP 404", [&] { Content.SetStoryAddress(Server.Url("/gone")); }, Unreachable},
@@ -105,6 +107,8 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         {"file", [&] { redirect("file:///etc/passwd"); }, Refused},
         {"redirect target", [&] { redirect("content:stories/own.txt"); }, Refused},
         {"gopher", [&] { redirect("gopher://127.0.0.1/story"); }, Refused},
+        {"certificate", [&] { Content.SetStoryAddress(secure.Url("/story")); }, CertificateRefused},
+        {"larger than 8388611 bytes", [&] { serve(":: Start\n" + std::string(9 << 20, 'x')); }, Unreadable},
         {"Second", [&] { Content.SetStory(":: Start\nFine.\n\n:: Second\n[[Unclosed\n"); }, Unreadable},
         {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }, Unreadable},
         {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},
