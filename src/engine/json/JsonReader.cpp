@@ -52,8 +52,8 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source,
     }
 }
 
-JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file) {
-    return Parse(files.ReadInside(file.parent_path(), file, MaxFileBytes), file.string());
+JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    return Parse(files.ReadInside(file.parent_path(), file, maxBytes), file.string());
 }
 
 bool JsonReader::IsNull() const {

@@ -42,9 +42,10 @@ public:
     /// Keeps only the members of an outermost object that `keepMember` names; the others cost no memory.
     static JsonReader Parse(std::string_view text, std::string source,
                             const std::function<bool(std::string_view)>& keepMember);
-    /// Reads a regular file of at most MaxFileBytes that no link leads out of its folder, since the folder may come
+    /// Reads a regular file of at most `maxBytes` that no link leads out of its folder, since the folder may come
     /// from outside.
-    static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file);
+    static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file,
+                               std::uintmax_t maxBytes = MaxFileBytes);
 
     bool IsNull() const;
     bool IsBoolean() const;
