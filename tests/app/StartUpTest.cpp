@@ -82,6 +82,33 @@ TEST_F(StartUp, RetrySucceedsOnceTheStoryCanBeFetched) {
     game.WaitFor("First words.");
 }
 
+TEST_F(StartUp, NoPictureThatCannotBeReadKeepsTheGameBehindTheCurtain) {
+    const auto catalogue = nlohmann::json::parse(Content.Read("catalogue.json"));
+    for (const auto& [key, file] : catalogue.items())
+        if (!file.get<std::string>().ends_with(".json")) Content.Write(file.get<std::string>(), "not a picture");
+
+    GameHarness game(Options());
+    game.WaitFor("Welcome to Corvantis");
+    const auto errors = TestLog::TakeErrors();
+    for (const auto key : {"'curtain'", "'crest'", "'icon_back'", "'raven_body'", "'wave'", "'flag_en'"})
+        EXPECT_THAT(errors, Contains(HasSubstr(key)));
+}
+
+TEST_F(StartUp, AGameSceneThatCannotBeBuiltLeavesNothingOfItselfAndARetryStartsTheGame) {
+    const std::string raven = Content.Read("art/effects/raven.json");
+    Content.Write("art/effects/raven.json", "not a skeleton");
+    GameHarness game(Options());
+    game.WaitFor(Failure);
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
+    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("'raven'")));
+
+    Content.Write("art/effects/raven.json", raven);
+    game.Player().Click("retry");
+    game.Player().Click("agree");
+    game.WaitFor("First words.");
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
+}
+
 TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
     PlayToTheSecondPassage();
 
