@@ -21,6 +21,8 @@
 
 // The JPEG library leaves it to its includer to declare FILE and size_t before it.
 #include <jpeglib.h>
+// After it, which it needs.
+#include <jerror.h>
 
 namespace Engine {
 namespace {
@@ -31,6 +33,10 @@ constexpr std::string_view JpegStart = "\xFF\xD8";
 constexpr int LargestFactor = 64;
 /// libjpeg reduces by itself, and more cheaply, by up to this much.
 constexpr int LargestJpegFactor = 8;
+/// What the decoders are handed at a time, so that a stop is heeded soon, whatever they are doing.
+constexpr std::size_t BytesPerRead = 64 * 1024;
+/// A progressive JPEG keeps every pixel's data until its last scan. Four bytes a pixel of the largest picture.
+constexpr long MostJpegBytes = 4L * static_cast<long>(LongestPictureSide * LongestPictureSide);
 
 /// Sums pixels that come a row, or a part of a row, at a time into boxes of `factor` by `factor`. Rows that come in
 /// order need a band of one reduced row; rows that come again, as those of an interlaced PNG do, the whole of it.
@@ -141,6 +147,7 @@ struct Job {
 
 void ReadPngBytes(png_structp png, png_bytep into, std::size_t length) {
     Job& job = *static_cast<Job*>(png_get_io_ptr(png));
+    if (job.Stop.stop_requested()) png_longjmp(png, 1);
     if (length > job.File.size() - job.ReadSoFar) png_error(png, "the file ends early");
     std::memcpy(into, job.File.data() + job.ReadSoFar, length);
     job.ReadSoFar += length;
@@ -208,6 +215,11 @@ struct JpegErrors {
     Job* Owner;
 };
 
+struct JpegSource {
+    jpeg_source_mgr Manager;
+    Job* Owner;
+};
+
 Job& JobOf(j_common_ptr jpeg) {
     return *reinterpret_cast<JpegErrors*>(jpeg->err)->Owner;
 }
@@ -217,7 +229,11 @@ void FailJpeg(j_common_ptr jpeg) {
     jpeg->err->format_message(jpeg, message.data());
     Job& job = JobOf(jpeg);
     try {
-        job.Failure = message.data();
+        job.Failure = jpeg->err->msg_code == JERR_NO_BACKING_STORE
+                          ? fmt::format("as a progressive JPEG, it needs more than the {} MB that a picture may take "
+                                        "to be decoded; a baseline one needs a few",
+                                        MostJpegBytes >> 20)
+                          : message.data();
     } catch (...) {
     }
     std::longjmp(job.Jump, 1);
@@ -232,6 +248,37 @@ void WarnOfJpeg(j_common_ptr jpeg) {
     }
 }
 
+boolean FillJpegInput(j_decompress_ptr jpeg) {
+    Job& job = *reinterpret_cast<JpegSource*>(jpeg->src)->Owner;
+    if (job.Stop.stop_requested()) std::longjmp(job.Jump, 1);
+    if (job.ReadSoFar == job.File.size()) {
+        // As the decoder does for a file cut short: it warns, and reads the end of the picture.
+        static constexpr std::array<JOCTET, 2> End{0xFF, JPEG_EOI};
+        WARNMS(jpeg, JWRN_JPEG_EOF);
+        jpeg->src->next_input_byte = End.data();
+        jpeg->src->bytes_in_buffer = End.size();
+        return TRUE;
+    }
+    const std::size_t length = std::min(BytesPerRead, job.File.size() - job.ReadSoFar);
+    jpeg->src->next_input_byte = reinterpret_cast<const JOCTET*>(job.File.data() + job.ReadSoFar);
+    jpeg->src->bytes_in_buffer = length;
+    job.ReadSoFar += length;
+    return TRUE;
+}
+
+void SkipJpegInput(j_decompress_ptr jpeg, long count) {
+    jpeg_source_mgr& source = *jpeg->src;
+    while (count > static_cast<long>(source.bytes_in_buffer)) {
+        count -= static_cast<long>(source.bytes_in_buffer);
+        source.fill_input_buffer(jpeg);
+    }
+    if (count <= 0) return;
+    source.next_input_byte += count;
+    source.bytes_in_buffer -= static_cast<std::size_t>(count);
+}
+
+void IgnoreJpegSource(j_decompress_ptr) {}
+
 /// Adobe's files, which are most of those in CMYK, store each ink inverted.
 Pixel FromInvertedCmyk(const std::uint8_t* ink) {
     const auto channel = [&](int index) { return static_cast<std::uint8_t>((ink[index] * ink[3] + 127) / 255); };
@@ -239,10 +286,11 @@ Pixel FromInvertedCmyk(const std::uint8_t* ink) {
 }
 
 // As with ReadPng, no object in this frame may have a destructor.
-bool ReadJpeg(jpeg_decompress_struct& jpeg, Job& job) {
+bool ReadJpeg(jpeg_decompress_struct& jpeg, JpegSource& source, Job& job) {
     if (setjmp(job.Jump)) return false;
     jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(job.File.data()), job.File.size());
+    jpeg.mem->max_memory_to_use = MostJpegBytes;
+    jpeg.src = &source.Manager;
     jpeg_read_header(&jpeg, TRUE);
 
     if (!job.Accept(jpeg.image_width, jpeg.image_height)) return false;
@@ -288,8 +336,14 @@ bool Decode(Job& job) {
     errors.Manager.error_exit = FailJpeg;
     errors.Manager.output_message = WarnOfJpeg;
     errors.Owner = &job;
+    JpegSource source{.Manager = {.init_source = IgnoreJpegSource,
+                                  .fill_input_buffer = FillJpegInput,
+                                  .skip_input_data = SkipJpegInput,
+                                  .resync_to_restart = jpeg_resync_to_restart,
+                                  .term_source = IgnoreJpegSource},
+                      .Owner = &job};
     const Base::ScopeExit destroy([&] { jpeg_destroy_decompress(&jpeg); });
-    return ReadJpeg(jpeg, job);
+    return ReadJpeg(jpeg, source, job);
 }
 
 } // namespace
