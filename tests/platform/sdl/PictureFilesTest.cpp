@@ -134,21 +134,22 @@ Pixel Halves(int x, int y) {
 
 TEST(PictureFiles, APngIsReducedAsItIsReadToTheSameColoursInEveryForm) {
     const std::string plain = PngFile({13, 10}, {}, Halves);
-    const auto whole = DecodePngOrJpeg(plain, "halves", {13, 10}, 1, {});
-    ASSERT_EQ(whole.Reduced.Size(), Pixels(13, 10));
-    EXPECT_EQ(whole.Covered, Vec2(13, 10));
-    EXPECT_EQ(whole.Reduced.At(5, 0), Red);
-    EXPECT_EQ(whole.Reduced.At(6, 8), Green);
-    EXPECT_EQ(whole.Reduced.At(12, 9), Clear);
-
-    // A box half clear keeps the colour of the rest; the last column's box is one pixel wide.
-    const auto half = DecodePngOrJpeg(plain, "halves", {13, 10}, 0.4f, {});
-    ASSERT_EQ(half.Reduced.Size(), Pixels(7, 5));
-    EXPECT_EQ(half.Covered, Vec2(6.5f, 5));
-    EXPECT_EQ(half.Reduced.At(2, 0), Red);
-    EXPECT_EQ(half.Reduced.At(3, 0), Green);
-    EXPECT_EQ(half.Reduced.At(6, 3), Green);
-    EXPECT_EQ(half.Reduced.At(0, 4), (Pixel{0, 0, 0xFF, 0x80}));
+    struct Expected {
+        float Scale;
+        Pixels Size;
+        Vec2 Covered;
+        std::vector<std::pair<Pixels, Pixel>> Seen;
+    };
+    for (const auto& [scale, size, covered, seen] : std::vector<Expected>{
+             {1, {13, 10}, {13, 10}, {{{5, 0}, Red}, {{6, 8}, Green}, {{12, 9}, Clear}}},
+             // A box half clear keeps the colour of the rest; the last column's box is one pixel wide.
+             {0.4f, {7, 5}, {6.5f, 5}, {{{2, 0}, Red}, {{3, 0}, Green}, {{6, 3}, Green}, {{0, 4}, {0, 0, 0xFF, 0x80}}}},
+         }) {
+        const auto decoded = DecodePngOrJpeg(plain, "halves", {13, 10}, scale, {});
+        ASSERT_EQ(decoded.Reduced.Size(), size) << scale;
+        EXPECT_EQ(decoded.Covered, covered) << scale;
+        for (const auto& [place, pixel] : seen) EXPECT_EQ(decoded.Reduced.At(place.x, place.y), pixel) << scale;
+    }
 
     for (const PngForm& form : {
              PngForm{"sixteen bits", PNG_COLOR_TYPE_RGB_ALPHA, 16},
