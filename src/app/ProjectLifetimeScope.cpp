@@ -91,6 +91,7 @@ void ProjectLifetimeScope::RegisterStory(ContainerBuilder& builder) const {
 
 void ProjectLifetimeScope::RegisterTimer(ContainerBuilder& builder) {
     builder.Register<TimerData>();
+    builder.Register<TimerChecks>();
     builder.Register<TimerSaveData>().As<ISaveData>();
     builder.Register<TimerService>().As<ITimerService>();
 }

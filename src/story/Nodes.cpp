@@ -6,6 +6,15 @@
 
 namespace Corvantis::Story::Nodes {
 
+namespace {
+
+/// One failed passage, after those before it.
+void AddError(std::string& errors, std::string_view passage, std::string_view error) {
+    errors += fmt::format("{}Error on {}:\n {}", errors.empty() ? "" : "\n", passage, error);
+}
+
+} // namespace
+
 Speaker::Speaker(NodeId id, Base::CompactText value) : RecordOf(std::move(id)), Value(std::move(value)) {}
 
 Text::Text(NodeId id, Base::CompactText value) : RecordOf(std::move(id)), Value(std::move(value)) {}
@@ -52,18 +61,24 @@ Story::Story(std::string title, PassageMap passages, LocalizationMap localizatio
     : Title(std::move(title)),
       Passages(std::make_shared<PassageMap>(std::move(passages))),
       LocalizationTable(std::make_shared<LocalizationMap>(std::move(localizationTable))) {
-    using Base::Log::OutsideText;
-    std::size_t failed = 0;
     for (const auto& [id, passage] : *Passages) {
         if (!passage.Error) continue;
-        if (++failed <= MostReportedPassages) {
-            Errors += fmt::format("{}Error on {}:\n {}", IsValid ? "" : "\n", OutsideText(id.Value),
-                                  OutsideText(*passage.Error, Base::Log::Outside::MessageCharacters));
-        }
+        AddError(Errors, id.Value, *passage.Error);
         IsValid = false;
     }
-    if (failed > MostReportedPassages)
-        Errors += fmt::format("\n… and {} more passages with errors.", failed - MostReportedPassages);
+}
+
+std::string Story::LoggedErrors() const {
+    using Base::Log::OutsideText;
+    std::string errors;
+    std::size_t failed = 0;
+    for (const auto& [id, passage] : *Passages) {
+        if (!passage.Error || ++failed > MostLoggedPassages) continue;
+        AddError(errors, OutsideText(id.Value), OutsideText(*passage.Error, Base::Log::Outside::MessageCharacters));
+    }
+    if (failed > MostLoggedPassages)
+        errors += fmt::format("\n… and {} more passages with errors.", failed - MostLoggedPassages);
+    return errors;
 }
 
 } // namespace Corvantis::Story::Nodes

@@ -208,12 +208,16 @@ struct Story final : RecordOf<Story, Record> {
     /// In text order. Neither map is ever null.
     std::shared_ptr<const PassageMap> Passages;
     std::shared_ptr<const LocalizationMap> LocalizationTable;
-    /// `Errors` names this many of the passages that failed, and counts the rest.
-    static constexpr std::size_t MostReportedPassages = 20;
+    /// A log line names this many of the passages that failed, and counts the rest.
+    static constexpr std::size_t MostLoggedPassages = 20;
 
-    /// Whether every passage parsed. `Errors` names those that did not.
+    /// Whether every passage parsed. `Errors` names each that did not, with its error, one after another.
     bool IsValid = true;
     std::string Errors;
+
+    /// `Errors` as the log may hold it: bounded however many passages failed, and what the story wrote in it cut and
+    /// escaped, so that a story can neither flood the log nor forge a line of it.
+    std::string LoggedErrors() const;
 
     static constexpr std::array MemberNames{"Title", "Passages", "LocalizationTable", "IsValid", "Errors"};
     auto Members() const { return std::tie(Title, Passages, LocalizationTable, IsValid, Errors); }

@@ -171,8 +171,6 @@ TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameSta
         {"project", "5"},
         {"project", R"({"review_node": ["Dawn"]})"},
         {"stories", R"({"stories": {"other": "content:x.txt", "odd": 7}})"},
-        {"stories", R"({"current": "nope"})"},
-        {"stories", R"({"current": "x", "stories": {"x": "content:../../../../../../etc/passwd"}})"},
     };
     for (const auto& [key, value] : cases) {
         SCOPED_TRACE(value);
@@ -189,6 +187,43 @@ TEST_F(StartUp, ARemoteValueThatDoesNotFitItsConfigurationIsRefusedAndTheGameSta
         EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("connect")));
         EXPECT_THAT(TestLog::TakeWarnings(), Not(Contains(HasSubstr("does not fit"))));
     }
+}
+
+/// The records of the save but the analytics one, which counts every start, each as the bytes of its own text.
+Json ProgressIn(const std::string& file) {
+    auto save = Json::parse(file);
+    save.erase("Corvantis.Common.Features.Analytics.Data.AnalyticsSaveData, Corvantis.Common, Version=0.0.0.0, "
+               "Culture=neutral, PublicKeyToken=null");
+    return save;
+}
+
+TEST_F(StartUp, ARemoteStorySettingThatLeadsToNoStoryKeepsTheGameBehindTheCurtainAndTheProgressAsItWas) {
+    PlayToTheSecondPassage();
+    const auto saved = ProgressIn(Data.Read("save.json"));
+    ASSERT_EQ(saved.size(), 4u);
+    const std::tuple<std::string, std::string_view, std::string> cases[] = {
+        {R"({"current": "sequel"})", Failure, "unknown story id: sequel"},
+        {R"({"current": "sequel", "stories": {"sequel": "content:../../../../../../etc/passwd"}})", Refused,
+         "leads out"},
+        {R"({"current": "sequel", "stories": {"sequel": "stories/sequel.txt"}})", Refused, "Not an absolute address"},
+    };
+    for (const auto& [value, shown, logged] : cases) {
+        SCOPED_TRACE(value);
+        ServeRemoteConfig(JsonText({{"production_stories", value}}));
+        GameHarness(Options()).WaitFor(shown);
+        EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr(logged)));
+        EXPECT_EQ(ProgressIn(Data.Read("save.json")), saved);
+    }
+
+    // Retry asks the server again, so one that has been put right plays at once.
+    GameHarness game(Options());
+    game.WaitFor(Refused);
+    TestLog::TakeErrors();
+    Server.Serve("/sequel", ":: Start\nThe sequel begins.\n\n:: Second\nThe sequel goes on.\n");
+    ServeRemoteConfig(JsonText(
+        {{"production_stories", JsonText({{"current", "sequel"}, {"stories", {{"sequel", Server.Url("/sequel")}}}})}}));
+    game.Player().Click("retry");
+    game.WaitFor("The sequel goes on.");
 }
 
 TEST_F(StartUp, KeepsOnlyTheRemoteValuesThatTheGameReadsAndRefusesALargeBody) {
@@ -304,21 +339,23 @@ TEST_F(StartUp, ReadsTheValuesThatItWritesByLeavingThemOutWithoutKeepingACopy) {
     EXPECT_FALSE(std::filesystem::exists(Data.Path() / "save.json.1.kept"));
 }
 
-TEST_F(StartUp, TakesANegativeBalanceInTheSaveForDamageAndStartsTheWalletAfresh) {
+TEST_F(StartUp, StartsANegativeBalanceInTheSaveAtItsDefaultLoadsTheOtherAndKeepsTheFile) {
     PlayToTheSecondPassage();
-    const auto played = Data.Read("save.json");
-    for (int copy = 1; const auto* currency : {"Money", "Diamonds"}) {
-        SCOPED_TRACE(currency);
-        const auto file =
-            WithRecord(played, "WalletSaveData", [&](Json& wallet) { wallet["currencies"][currency] = -50; });
-        Data.Write("save.json", file);
-        GameHarness(Options()).WaitFor("Second words.");
-        EXPECT_THAT(TestLog::TakeErrors(),
-                    ElementsAre("Failed to populate save data for type Game.Features.Wallet.Data.WalletSaveData. "
-                                "Using default values."));
-        EXPECT_EQ(Data.Read(fmt::format("save.json.{}.corrupt", copy++)), file);
-        EXPECT_THAT(Data.Read("save.json"), Not(HasSubstr("-50")));
+    const auto file = WithRecord(Data.Read("save.json"), "WalletSaveData",
+                                 [](Json& wallet) { wallet["currencies"] = {{"Money", -50}, {"Diamonds", 300}}; });
+    Data.Write("save.json", file);
+    {
+        GameHarness game(Options());
+        game.WaitFor("Second words.");
+        EXPECT_TRUE(game.Shows("300"));
     }
+    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("Part of the save data for type Game.Features.Wallet.Data."
+                                                   "WalletSaveData is damaged and takes its default: a negative "
+                                                   "balance of Money"));
+    EXPECT_EQ(Data.Read("save.json.1.corrupt"), file);
+    Json saved;
+    WithRecord(Data.Read("save.json"), "WalletSaveData", [&](Json& wallet) { saved = wallet; });
+    EXPECT_EQ(saved, Json::parse(R"({"currencies": {"Money": 100, "Diamonds": 300}})"));
 }
 
 TEST_F(StartUp, RefusesANegativeStartingAmountAndNamesIt) {

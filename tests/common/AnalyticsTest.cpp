@@ -60,6 +60,26 @@ TEST_F(AnalyticsTest, AnInstallTimeThatIsStillUnsetMakesAFirstOpen) {
     EXPECT_EQ(Get<AnalyticsData>().InstallTimestamp.load(), Clock.UtcNow());
 }
 
+TEST_F(AnalyticsTest, AnInstallTimeAfterNowCountsAsNow) {
+    for (const auto* installed : {"2040-01-01T00:00:00Z", "9999-12-31T23:59:59Z"}) {
+        SCOPED_TRACE(installed);
+        Quit();
+        Folder.Write("save.json", fmt::format(R"({{"Corvantis.Common.Features.Analytics.Data.AnalyticsSaveData": )"
+                                              R"("{{\"install_timestamp\":\"{}\",\"session_count\":3}}"}})",
+                                              installed));
+        Files.Remove(Folder.Path() / "analytics.jsonl");
+        Launch();
+        EXPECT_THAT(Journal("social"), ElementsAre("app_open {}", R"(session_start {"session_number":4,)"
+                                                                  R"("time_since_install_sec":0.0})"));
+        EXPECT_EQ(Get<AnalyticsData>().InstallTimestamp.load(), Clock.UtcNow());
+        Clock.Advance(60s);
+        EXPECT_EQ(Get<AnalyticsData>().TimeSinceInstall(), 60s);
+
+        Get<AnalyticsData>().InstallTimestamp = Clock.UtcNow() + std::chrono::hours(1);
+        EXPECT_EQ(Get<AnalyticsData>().TimeSinceInstall(), Base::TimeSpan::zero());
+    }
+}
+
 TEST_F(AnalyticsTest, TurnsAdMessagesIntoEvents) {
     Launch();
     Get<AnalyticsData>().InstallTimestamp = Base::MinDateTime;

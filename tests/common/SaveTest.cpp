@@ -440,10 +440,10 @@ TEST_F(SaveTest, TriesAFailedWriteAgainEveryFewSecondsUntilItSucceeds) {
     Pass(2s);
     ASSERT_EQ(attempts(), 1);
 
-    // Some sixty frames a second, and one write every few seconds.
+    // Some sixty frames a second, and one write every few seconds, each in the log, since its cause may change.
     Pass(AutoSaveSystem::RetryInterval * 6);
     EXPECT_THAT(attempts(), AllOf(Ge(1 + 5), Le(1 + 7)));
-    EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("No space left"));
+    EXPECT_THAT(TestLog::TakeErrors(), AllOf(SizeIs(attempts()), Each("No space left")));
 
     Disk.Failing.clear();
     Pass(AutoSaveSystem::RetryInterval + 1s);

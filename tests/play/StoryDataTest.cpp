@@ -89,7 +89,8 @@ struct StoryStartUp : Test, ManualLoop, ILoaderService, IStoryValidator {
 
     std::map<std::string, std::string> Texts{{"content:good", ":: StoryTitle\nGood\n:: Start\nHello."},
                                              {"content:broken", ":: Start\n(nonsense: 1)"},
-                                             {"content:headless", ":: Middle\nHello."}};
+                                             {"content:headless", ":: Middle\nHello."},
+                                             {"content:noisy", ":: Start\nHello.\n:: \x1bM\tnoise\n(nonsense: 1)"}};
     StoryValidationResult Findings;
     StoryData Data;
     StoryConfig Config{"good", {{"good", "content:good"}, {"lost", "content:lost"}}};
@@ -107,15 +108,17 @@ TEST_F(StoryStartUp, LoadsABuiltInStoryWhateverTheValidatorFinds) {
     EXPECT_THAT(TestLog::TakeErrors(), ElementsAre("a bad card"));
 }
 
-TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayed) {
-    Config = StoryConfig("sequel", Config.Stories());
+TEST_F(StoryStartUp, BlocksOnAStoryThatCannotBePlayedAndLogsWhatTheRemoteTextOrStoryWroteEscaped) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"{}", "unknown story id: sequel"},
-        {R"({"stories":{"sequel":"content:broken"}})", "Error on Start"},
-        {R"({"stories":{"sequel":"content:headless"}})", "no passage 'Start'"},
+        {R"({"current":"sequel"})", "unknown story id: sequel"},
+        {R"({"current":"se\nquel\u001b[2J"})", R"(unknown story id: se\nquel\u{001B}[2J)"},
+        {R"({"stories":{"se\nquel\u001b[2J":"content:broken"}})", "Error on Start"},
+        {R"({"stories":{"se\nquel\u001b[2J":"content:noisy"}})", R"(Error on \u{001B}M\tnoise:)"},
+        {R"({"stories":{"se\nquel\u001b[2J":"content:headless"}})", "no passage 'Start'"},
     };
     for (const auto& [remoteText, error] : cases) {
-        if (remoteText != "{}") Config.Populate(remoteText);
+        SCOPED_TRACE(remoteText);
+        Config.Populate(remoteText);
         Await(System.InitializeAsync());
         EXPECT_EQ(System.Status(), InitializationStatus::FailureBlocking);
         EXPECT_THAT(TestLog::TakeErrors(), ElementsAre(HasSubstr(error)));
@@ -128,29 +131,6 @@ TEST_F(StoryStartUp, ARemoteTextThatCannotBeReadInFullChangesNoStory) {
                  Engine::JsonError);
     EXPECT_EQ(Config.Current(), "good");
     EXPECT_FALSE(Config.Stories().contains("other"));
-}
-
-TEST_F(StoryStartUp, ARemoteValueThatLeavesNoStoryToFetchIsRefusedAndChangesNothing) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {R"({"current":"nope"})", "Remote story settings leave an unknown story id: nope"},
-        {R"({"current":"x","stories":{"x":"content:../../../../../../etc/passwd"}})", "leads out of the content"},
-        {R"({"current":"x","stories":{"x":"content:stories/../../secret.txt"}})", "leads out of the content"},
-        {R"({"current":"x","stories":{"x":"file:///etc/passwd"}})", "Unsupported protocol: file"},
-        {R"({"current":"x","stories":{"x":"stories/main.txt"}})", "Not an absolute address"},
-        {R"({"stories":{"good":"gopher://stories.test/good"}})", "Unsupported protocol: gopher"},
-    };
-    for (const auto& [remoteText, error] : cases) {
-        SCOPED_TRACE(remoteText);
-        EXPECT_THAT([&] { Config.Populate(remoteText); },
-                    Throws<JsonError>(Property(&JsonError::what, HasSubstr(error))));
-        EXPECT_EQ(Config.Current(), "good");
-        EXPECT_EQ(Config.Stories().at("good"), "content:good");
-        EXPECT_FALSE(Config.Stories().contains("x"));
-    }
-    // An address of the web, or a content file that stays in its folder, is the server's to answer.
-    Config.Populate(R"({"current":"x","stories":{"x":"https://stories.test/x"}})");
-    Config.Populate(R"({"current":"y","stories":{"y":"content:stories/../main.txt"}})");
-    EXPECT_EQ(Config.Current(), "y");
 }
 
 TEST_F(StoryStartUp, FailsWhenTheTextCannotBeFetched) {

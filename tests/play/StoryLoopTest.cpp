@@ -237,6 +237,22 @@ TEST(StoryLoop, AChoiceRemovesFinishedTimersAndTheReviewIsAskedForAtItsPassage) 
     EXPECT_TRUE(game.Services().Resolve<StoryData>().ReviewRequested);
 }
 
+// However many timers have finished, the next choice ends each in the same few steps.
+TEST(StoryLoopTiming, AChoiceEndsFourTimesTheFinishedTimersInAtMostSixTimesTheTime) {
+    if (!Testing::IsOptimised) GTEST_SKIP() << "Times mean little without optimisation.";
+    const auto secondsToChoose = [](int finished) {
+        return Testing::MeanProcessorSeconds([&] {
+            StoryGame game(":: Start\n[[On->Dawn]]\n\n:: Dawn\nLight.");
+            auto& timers = game.Services().Resolve<ITimerService>();
+            for (int timer = 0; timer < finished; ++timer)
+                timers.GetOrCreate({fmt::format("#Start#command#{}", timer)}, std::chrono::seconds(-1));
+            return Testing::ProcessorTimeOf([&] { game.Play("tap On\nsee Light."); });
+        });
+    };
+    const double fewer = secondsToChoose(2'000);
+    EXPECT_LT(secondsToChoose(8'000), 6 * fewer);
+}
+
 TEST(StoryLoop, APassagesOwnPricesAreChargedOnEveryVisitButNotAgainByARelaunch) {
     StoryGame game(":: Start\n(price: \"money\", 10)(price: \"money\", 5)Toll.\n[[Again->Start]]");
     game.Play("see Again\nsee 85\nrelaunch\nsee Again\nsee 85\ntap Again\nwait 3\nsee 70");

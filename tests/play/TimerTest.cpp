@@ -2,6 +2,7 @@
 #include "platform/desktop/DesktopNotificationCenter.h"
 #include "play/Recorder.h"
 #include "play/notifications/AndroidNotificationService.h"
+#include "play/timers/TimerChecks.h"
 #include "play/timers/TimerSaveData.h"
 #include "play/timers/TimerService.h"
 #include "support/ManualClock.h"
@@ -21,7 +22,8 @@ using namespace std::chrono_literals;
 struct Timers : Test, ManualLoop {
     Recorder Calls;
     TimerData Data;
-    TimerService Service{Data, Calls, Calls, Clock, Loop};
+    TimerChecks Checks{Clock, Loop};
+    TimerService Service{Data, Calls, Calls, Checks};
     const TimerId Tide{"#Harbour#command#1"};
 };
 
@@ -59,15 +61,75 @@ TEST_F(Timers, FinishWhenTheyAreRemoved) {
 TEST_F(Timers, ComeBackFromTheSaveInTheirOrder) {
     constexpr auto Saved = R"({"timers":[{"id":"b","end_date_time":"2030-03-01T12:00:00.25Z"},)"
                            R"({"id":"a","end_date_time":"2030-03-01T11:59:59Z"}]})";
-    TimerSaveData loaded(Data, Clock, Loop);
+    TimerSaveData loaded(Data, Checks);
     loaded.Populate(JsonReader::Parse(Saved));
     loaded.Load();
     EXPECT_FALSE(Service.Get({"b"})->Finished().Value());
     EXPECT_TRUE(Service.Get({"a"})->Finished().Value());
 
-    TimerSaveData saved(Data, Clock, Loop);
+    TimerSaveData saved(Data, Checks);
     saved.Save();
     EXPECT_EQ(JsonText(saved.ToJson()), Saved);
+}
+
+TEST_F(Timers, ThatHaveFinishedAreRemovedThemselvesWithOneSaveForThemAll) {
+    constexpr auto Saved = R"({"timers":[{"id":"a","end_date_time":"9999-01-01T00:00:00Z"},)"
+                           R"({"id":"b","end_date_time":"2030-03-01T11:00:00Z"},)"
+                           R"({"id":"a","end_date_time":"2030-03-01T11:00:00Z"},)"
+                           R"({"id":"c","end_date_time":"2030-03-01T13:00:00Z"}]})";
+    TimerSaveData loaded(Data, Checks);
+    loaded.Populate(JsonReader::Parse(Saved));
+    loaded.Load();
+
+    Service.RemoveFinished();
+    Service.RemoveFinished();
+    EXPECT_THAT(Calls.Take(), ElementsAre(HasSubstr("timer_skip, Parameters = { timer_id = b"),
+                                          HasSubstr("timer_skip, Parameters = { timer_id = a"), "save"));
+    ASSERT_THAT(Data.Timers, SizeIs(2));
+    EXPECT_EQ(Service.Get({"a"})->EndDateTime().Value(), Base::ParseIso8601("9999-01-01T00:00:00Z"));
+    EXPECT_TRUE(Service.Has({"c"}));
+}
+
+/// The UTC clock of a manual loop, counting how often it is read.
+struct CountedClock final : IClock {
+    explicit CountedClock(const IClock& clock) : Clock(clock) {}
+
+    Seconds Monotonic() const override { return Clock.Monotonic(); }
+    Base::DateTime UtcNow() const override {
+        ++Reads;
+        return Clock.UtcNow();
+    }
+    Base::LocalDateTime LocalNow() const override { return Clock.LocalNow(); }
+
+    const IClock& Clock;
+    mutable int Reads = 0;
+};
+
+TEST_F(Timers, ThatAreNotDueCostNothingOnAFrameAndOneLookASecondTogether) {
+    CountedClock clock(Clock);
+    TimerChecks checks(clock, Loop);
+    TimerService service(Data, Calls, Calls, checks);
+    const auto handlers = Loop.Updating().Count();
+    for (int timer = 0; timer < 10'000; ++timer) service.GetOrCreate({fmt::format("t{}", timer)}, 1h + 1s * timer);
+    EXPECT_EQ(Loop.Updating().Count(), handlers + 1);
+
+    clock.Reads = 0;
+    Pass(10s);
+    EXPECT_LE(clock.Reads, 10);
+    Clock.Advance(1h);
+    Step();
+    const auto finished =
+        std::ranges::count_if(Data.Timers, [](const auto& timer) { return timer->Finished().Value(); });
+    EXPECT_EQ(finished, std::ranges::count_if(Data.Timers, [&](const auto& timer) {
+                  return Clock.UtcNow() > timer->EndDateTime().Value();
+              }));
+    EXPECT_GT(finished, 0);
+
+    Clock.Advance(4h);
+    Step();
+    EXPECT_TRUE(std::ranges::all_of(Data.Timers, [](const auto& timer) { return timer->Finished().Value(); }));
+    // Nothing is left to wake the loop.
+    EXPECT_EQ(Loop.Updating().Count(), handlers);
 }
 
 TEST_F(Timers, NotifyWithTheLastNotificationSentUnlessItIsCleared) {

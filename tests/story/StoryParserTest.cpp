@@ -177,9 +177,15 @@ bool IsOneQuietLine(std::string_view text) {
            text.find("\u2028") == std::string_view::npos;
 }
 
-TEST(StoryParser, ReportsTheFirstOfManyFailingPassagesCutAndEscaped) {
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(text, '\n')) lines.emplace_back(line.begin(), line.end());
+    return lines;
+}
+
+TEST(StoryParser, NamesEveryFailingPassageAsWrittenAndLogsTheFirstFewCutAndEscaped) {
     const std::string name = "\x1b"
-                             "c\b\b\b\u2028\a";
+                             "c\t\b\u2028\a";
     std::string script;
     for (int passage = 0; passage < 5'000; ++passage)
         script += fmt::format(":: {}{}\n(set: $a to \x1b"
@@ -188,15 +194,20 @@ TEST(StoryParser, ReportsTheFirstOfManyFailingPassagesCutAndEscaped) {
     const auto story = LoadScript(script);
 
     EXPECT_FALSE(story->IsValid);
-    std::vector<std::string_view> lines;
-    for (const auto line : std::views::split(std::string_view(story->Errors), '\n'))
-        lines.emplace_back(line.begin(), line.end());
-    ASSERT_EQ(lines.size(), 2 * Nodes::Story::MostReportedPassages + 1);
+    const auto errors = LinesOf(story->Errors);
+    ASSERT_EQ(errors.size(), 2 * 5'000u);
+    EXPECT_EQ(errors.front(), "Error on " + name + "0:");
+    EXPECT_EQ(errors[2 * 4'999], "Error on " + name + "4999:");
+
+    const auto logged = story->LoggedErrors();
+    const auto lines = LinesOf(logged);
+    ASSERT_EQ(lines.size(), 2 * Nodes::Story::MostLoggedPassages + 1);
     for (const auto line : lines) EXPECT_TRUE(IsOneQuietLine(line)) << line;
-    EXPECT_THAT(lines.front(), StartsWith(R"(Error on \u{001B}c\u{0008}\u{0008}\u{0008}\u{2028}\u{0007}0:)"));
+    EXPECT_EQ(lines.front(), R"(Error on \u{001B}c\t\u{0008}\u{2028}\u{0007}0:)");
     EXPECT_THAT(lines[1], HasSubstr(R"(found "\u{001B}")"));
+    EXPECT_EQ(lines[1], errors[1]);
     EXPECT_EQ(lines.back(), "… and 4980 more passages with errors.");
-    EXPECT_LT(story->Errors.size(), 4'000u);
+    EXPECT_LT(logged.size(), 4'000u);
 }
 
 TEST(StoryParser, QuotesWhatAStoryWritesInAnErrorThatFailsTheLoadCutAndEscaped) {

@@ -3,6 +3,7 @@
 #include "common/analytics/AnalyticsEvent.h"
 #include "engine/device/IClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -13,10 +14,12 @@ class AnalyticsData {
 public:
     explicit AnalyticsData(const Engine::IClock& clock) : _clock(clock) {}
 
-    /// Safe on any thread, since ad revenue is logged on the ads SDK's.
+    /// Safe on any thread, since ad revenue is logged on the ads SDK's. An install time after now, as a clock set back
+    /// leaves it, counts as now.
     Base::TimeSpan TimeSinceInstall() const {
         const Base::DateTime installed = InstallTimestamp;
-        return installed == Base::MinDateTime ? Base::TimeSpan::zero() : _clock.UtcNow() - installed;
+        if (installed == Base::MinDateTime) return Base::TimeSpan::zero();
+        return std::max(_clock.UtcNow() - installed, Base::TimeSpan::zero());
     }
 
     /// The parameter that dates an event.

@@ -9,8 +9,10 @@ namespace Corvantis::Common {
 using namespace Engine;
 
 Task<> AnalyticsSessionSystem::InitializeAsync() {
-    const bool isFirstOpen = _analyticsData.InstallTimestamp.load() == Base::MinDateTime;
-    if (isFirstOpen) _analyticsData.InstallTimestamp = _clock.UtcNow();
+    const auto installed = _analyticsData.InstallTimestamp.load();
+    const bool isFirstOpen = installed == Base::MinDateTime;
+    // A save written while the clock was ahead would otherwise date every event before the install.
+    if (isFirstOpen || installed > _clock.UtcNow()) _analyticsData.InstallTimestamp = _clock.UtcNow();
     _analyticsData.SessionStartTimestamp = _clock.UtcNow();
     if (_analyticsData.SessionCount < std::numeric_limits<std::int32_t>::max()) ++_analyticsData.SessionCount;
 

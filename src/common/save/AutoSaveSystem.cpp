@@ -31,8 +31,9 @@ void AutoSaveSystem::WriteIfPending() {
         _retry.reset();
     } catch (const std::exception&) {
         _isWritePending = true;
-        if (_retry) return; // The first failure is in the log already.
+        // Each one, since the next may fail for another reason; the retries keep the lines a few seconds apart.
         LogCurrentFailure();
+        if (_retry) return;
         // A full disk may be freed without the game hearing of it, and a kill before the next request would lose
         // the progress.
         _retry = Interval(_loop, RetryInterval).Subscribe([this] { WriteIfPending(); });

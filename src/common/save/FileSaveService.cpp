@@ -235,6 +235,10 @@ void FileSaveService::Restore(ISaveData& record, const std::optional<Entries>& e
             Base::Log::Warning("No save data found for type {}. Using default values.", typeName);
             record.Default();
         }
+    } catch (const PartlyDamaged& damage) {
+        Base::Log::Error("Part of the save data for type {} is damaged and takes its default: {}", typeName,
+                         Outside(damage.what(), Outside::MessageCharacters));
+        MustKeep(Copy::Damaged);
     } catch (const std::exception&) {
         Base::Log::Error("Failed to populate save data for type {}. Using default values.", typeName);
         MustKeep(Copy::Damaged);

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 
+#include <stdexcept>
 #include <string_view>
 
 namespace Engine {
@@ -14,6 +15,13 @@ namespace Corvantis::Common {
 struct SaveRecordType {
     std::string_view FullName;
     std::string_view Module = "GameModule";
+};
+
+/// What Populate throws when it has read all of a text but some entries, which it refused and set to their defaults.
+/// The record keeps what it read; the message says what was refused.
+class PartlyDamaged final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// The saved copy of one feature's state.
@@ -32,7 +40,8 @@ public:
     virtual Engine::Json ToJson() const = 0;
     /// The members that ToJson leaves out while they hold these values.
     virtual Engine::Json LeftOut() const;
-    /// Sets the saved fields that the object names and keeps the others. Throws when it cannot be read.
+    /// Sets the saved fields that the object names and keeps the others. Throws when it cannot be read, and
+    /// PartlyDamaged when only some of its entries cannot.
     virtual void Populate(const Engine::JsonReader& json) = 0;
 };
 

@@ -11,7 +11,108 @@ namespace Engine {
 namespace {
 
 // Copying and writing a value recurse, so a text from the network must not choose the depth.
-constexpr int MaxDepth = 64;
+constexpr std::size_t MaxDepth = 64;
+
+/// Builds the tree from the parser's events, each in a bounded number of steps whatever the shape of the text. It
+/// leaves out the members of the outermost object that the caller does not keep, without building them, and notes
+/// a member that a kept object names twice.
+class TreeBuilder {
+public:
+    using Keep = std::function<bool(std::string_view)>;
+
+    TreeBuilder(const std::string& source, const Keep& keepMember, std::stop_token stop)
+        : _source(source), _keepMember(keepMember), _stop(std::move(stop)) {}
+
+    Json TakeTree() { return std::move(_tree); }
+    bool RepeatsAMember() const { return _repeatsAMember; }
+
+    // The parser's own names for its events.
+    // NOLINTBEGIN(readability-identifier-naming)
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
+    bool start_object(std::size_t /*size*/) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t /*size*/) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(Json::string_t& name) {
+        if (_dropping) return true;
+        if (_keepMember && _open.size() == 1 && !_keepMember(name)) {
+            _dropping = true;
+            return true;
+        }
+        auto& object = *_open.back()->get_ptr<Json::object_t*>();
+        const auto [member, added] = object.emplace(std::move(name), Json());
+        _repeatsAMember = _repeatsAMember || !added;
+        _member = &member->second;
+        return true;
+    }
+
+    template <class Exception>
+    [[noreturn]] bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+        throw error;
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    bool Add(Json value) {
+        CheckDepth();
+        if (_dropping) {
+            _dropping = _droppedOpen > 0;
+            return true;
+        }
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json::value_t type) {
+        CheckDepth();
+        if (_dropping) {
+            ++_droppedOpen;
+            return true;
+        }
+        _open.push_back(&Place(Json(type)));
+        return true;
+    }
+
+    bool Close() {
+        if (_dropping) {
+            _dropping = --_droppedOpen > 0;
+            return true;
+        }
+        _open.pop_back();
+        return true;
+    }
+
+    void CheckDepth() const {
+        if (_open.size() + _droppedOpen > MaxDepth) throw JsonError(_source + " is nested too deeply");
+        if (_stop.stop_requested()) throw JsonError(_source + " was left unread");
+    }
+
+    Json& Place(Json value) {
+        if (_open.empty()) return _tree = std::move(value);
+        if (auto* list = _open.back()->get_ptr<Json::array_t*>()) return list->emplace_back(std::move(value));
+        return *_member = std::move(value);
+    }
+
+    const std::string& _source;
+    const Keep& _keepMember;
+    std::stop_token _stop;
+    Json _tree;
+    /// The lists and objects that are open, the outermost first. Only the last grows, so the others stay in place.
+    std::vector<Json*> _open;
+    /// Where the value of the last kept member goes.
+    Json* _member = nullptr;
+    bool _repeatsAMember = false;
+    /// Within a member that is left out, and how many of its lists and objects are open.
+    bool _dropping = false;
+    std::size_t _droppedOpen = 0;
+};
 
 } // namespace
 
@@ -23,33 +124,19 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source) {
 }
 
 JsonReader JsonReader::Parse(std::string_view text, std::string source,
-                             const std::function<bool(std::string_view)>& keepMember) {
-    // The kept keys of each open object, counted: an object that ends with fewer members named one of them twice.
-    std::vector<std::size_t> keys;
-    bool repeatsAMember = false;
-    const auto watch = [&](int depth, Json::parse_event_t event, const Json& parsed) {
-        if (depth > MaxDepth) throw JsonError(source + " is nested too deeply");
-        if (event == Json::parse_event_t::object_start) keys.push_back(0);
-        if (event == Json::parse_event_t::key) {
-            if (keepMember && depth == 1 && !keepMember(parsed.get_ref<const std::string&>())) return false;
-            ++keys.back();
-        }
-        if (event == Json::parse_event_t::object_end) {
-            repeatsAMember = repeatsAMember || keys.back() != parsed.size();
-            keys.pop_back();
-        }
-        return true;
-    };
+                             const std::function<bool(std::string_view)>& keepMember, std::stop_token stop) {
+    TreeBuilder builder(source, keepMember, std::move(stop));
     // The parser's own messages quote the text, which may hold a secret.
     try {
-        auto value = std::make_shared<const Json>(Json::parse(text, watch));
-        return {std::move(value), std::move(source), "", repeatsAMember};
+        Json::sax_parse(text, &builder);
     } catch (const Json::parse_error& error) {
         const auto line = std::ranges::count(text.substr(0, error.byte - 1), '\n') + 1;
         throw JsonError(fmt::format("{} is not valid JSON (line {})", source, line));
     } catch (const Json::out_of_range&) {
         throw JsonError(source + " holds a number that is out of range");
     }
+    const bool repeatsAMember = builder.RepeatsAMember();
+    return {std::make_shared<const Json>(builder.TakeTree()), std::move(source), "", repeatsAMember};
 }
 
 JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file, std::uintmax_t maxBytes) {

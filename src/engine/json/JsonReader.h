@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,9 +40,10 @@ public:
     static constexpr std::uintmax_t MaxFileBytes = 64 * 1024 * 1024;
 
     static JsonReader Parse(std::string_view text, std::string source = "JSON text");
-    /// Keeps only the members of an outermost object that `keepMember` names; the others cost no memory.
+    /// Keeps only the members of an outermost object that `keepMember` names; the others cost no memory. A stop that
+    /// is asked for ends the parse with a JsonError. Any thread.
     static JsonReader Parse(std::string_view text, std::string source,
-                            const std::function<bool(std::string_view)>& keepMember);
+                            const std::function<bool(std::string_view)>& keepMember, std::stop_token stop = {});
     /// Reads a regular file of at most `maxBytes` that no link leads out of its folder, since the folder may come
     /// from outside.
     static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file,

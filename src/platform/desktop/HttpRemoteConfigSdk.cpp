@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "common/remote/RemoteConfig.h"
+#include "engine/async/RunOnThread.h"
 #include "engine/device/IClock.h"
 #include "engine/device/IDevice.h"
 #include "engine/device/IFileSystem.h"
@@ -19,11 +20,12 @@ using namespace Engine;
 
 HttpRemoteConfigSdk::HttpRemoteConfigSdk(const DesktopConfig& config, const RemoteConfig& remoteConfig,
                                          All<IRemotable> configs, IWebClient& web, IFileSystem& files,
-                                         const IDevice& device, const IClock& clock)
+                                         const IDevice& device, const IClock& clock, FrameLoop& loop)
     : _url(config.RemoteConfigUrl),
       _web(web),
       _files(files),
       _clock(clock),
+      _loop(loop),
       _keptFile(device.DataFolder() / "remote-config.json") {
     for (const auto* remotable : configs) _readKeys.insert(remoteConfig.FullKey(remotable->Key()));
     RestoreActiveValues();
@@ -46,8 +48,11 @@ Task<> HttpRemoteConfigSdk::FetchAsync(Base::TimeSpan cacheExpiration) {
         if (error.Result() != WebResult::DataProcessingError) throw;
         throw std::runtime_error(fmt::format("The remote configuration is refused: {}", error.what()));
     }
-    const auto isRead = [this](std::string_view key) { return _readKeys.contains(key); };
-    _fetched = ReadRemoteValues(JsonReader::Parse(response.Body, "The remote configuration", isRead));
+    // The keys are not changed after construction, and the parse stops when the fetch is destroyed.
+    _fetched = co_await RunOnThread(&_loop, [this, body = std::move(response.Body)](const std::stop_token& stop) {
+        const auto isRead = [this](std::string_view key) { return _readKeys.contains(key); };
+        return ReadRemoteValues(JsonReader::Parse(body, "The remote configuration", isRead, stop));
+    });
     _lastFetchTime = _clock.UtcNow();
     _lastFailure = FetchFailureReason::None;
 }

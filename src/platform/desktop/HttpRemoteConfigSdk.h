@@ -8,6 +8,7 @@
 #include <set>
 
 namespace Engine {
+class FrameLoop;
 class IClock;
 class IDevice;
 class IWebClient;
@@ -19,7 +20,8 @@ struct RemoteConfig;
 
 /// Remote configuration from any web server that answers with one JSON object from full key to text.
 /// The last activated values are kept in "remote-config.json" in the data folder, for a start without a connection.
-/// Only the keys of the game's remotable configurations are kept: the server may send anything.
+/// Only the keys of the game's remotable configurations are kept: the server may send anything. The answer is read on
+/// a thread of its own, so that however long that takes, the fetch's time-out and the window are kept.
 class HttpRemoteConfigSdk final : public IRemoteConfigSdk {
 public:
     /// Far above the few kilobytes that the game's configurations take.
@@ -27,7 +29,7 @@ public:
 
     HttpRemoteConfigSdk(const DesktopConfig& config, const RemoteConfig& remoteConfig, Engine::All<IRemotable> configs,
                         Engine::IWebClient& web, Engine::IFileSystem& files, const Engine::IDevice& device,
-                        const Engine::IClock& clock);
+                        const Engine::IClock& clock, Engine::FrameLoop& loop);
 
     Engine::Task<> SetDefaultsAsync(RemoteValues defaults) override;
     Engine::Task<> FetchAsync(Base::TimeSpan cacheExpiration) override;
@@ -53,6 +55,7 @@ private:
     Engine::IWebClient& _web;
     Engine::IFileSystem& _files;
     const Engine::IClock& _clock;
+    Engine::FrameLoop& _loop;
     std::filesystem::path _keptFile;
     std::set<std::string, std::less<>> _readKeys;
     RemoteValues _defaults;

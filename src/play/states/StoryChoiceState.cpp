@@ -26,14 +26,8 @@ Task<> StoryChoiceState::WaitForChoice(CancellationToken token) {
 
 void StoryChoiceState::Commit(const Nodes::Link& link) {
     _progress.Commit(link);
-    RemoveFinishedTimers();
+    _timers.RemoveFinished();
     Machine().EnterState<SwitchState>();
-}
-
-void StoryChoiceState::RemoveFinishedTimers() {
-    for (const auto& timer : std::vector(_timerData.Timers)) {
-        if (timer->Finished().Value()) _timers.Remove(timer->Id());
-    }
 }
 
 } // namespace Game

@@ -1,7 +1,5 @@
 #include "play/story/StoryConfig.h"
 
-#include "base/Log.h"
-#include "engine/device/IWebClient.h"
 #include "engine/json/JsonReader.h"
 
 namespace Game {
@@ -22,12 +20,6 @@ void StoryConfig::Populate(std::string_view remoteData) {
     auto current = _current;
     json.Populate("stories", stories);
     json.Populate("current", current);
-    // Kept, a value that names no story the game can fetch would keep every later start from playing.
-    const auto address = stories.find(current);
-    if (address == stories.end()) json.Fail("leave an unknown story id: " + Base::Log::OutsideText(current));
-    if (const auto refusal = Engine::RefusalOf(address->second))
-        json.Fail(
-            fmt::format("leave the story '{}' at a refused address: {}", Base::Log::OutsideText(current), *refusal));
     _stories = std::move(stories);
     _current = std::move(current);
 }

@@ -28,7 +28,8 @@ public:
 
     std::string Key() const override { return StoriesRemoteKey; }
     /// Adds to the built-in stories and replaces those of the same id. Throws, and changes nothing, for a text that
-    /// cannot be read, or one after which the current story has no address that the game fetches from.
+    /// cannot be read. A current story that no list knows, or one at an address the game does not fetch from, is kept:
+    /// the start-up stops on it and says why.
     void Populate(std::string_view remoteData) override;
 
 private:

@@ -39,7 +39,8 @@ StoryInitializationSystem::StoryInitializationSystem(StoryData& storyData, const
     : _storyData(storyData), _config(config), _loader(loader), _validator(validator), _loop(loop), _bus(bus) {}
 
 Task<> StoryInitializationSystem::InitializeAsync() {
-    if (!_config.Stories().contains(_config.Current())) co_return Refuse("unknown story id: " + _config.Current());
+    if (!_config.Stories().contains(_config.Current()))
+        co_return Refuse("unknown story id: " + Base::Log::OutsideText(_config.Current()));
 
     auto text = co_await Load(_config.Stories().at(_config.Current()));
     if (!text) throw Base::InvalidOperation("The story's text could not be loaded.");
@@ -47,7 +48,7 @@ Task<> StoryInitializationSystem::InitializeAsync() {
     // Whatever stops the start-up from here on lies in the text itself.
     _failure = StartFailure::StoryUnreadable;
     auto story = co_await Parse(*std::move(text));
-    if (!story->IsValid) co_return Refuse(story->Errors);
+    if (!story->IsValid) co_return Refuse(story->LoggedErrors());
     if (!story->Passages->Contains(StoryEngine::StartPassageId))
         co_return Refuse(fmt::format("The story has no passage '{}'.", StoryEngine::StartPassageId.Value));
 

@@ -16,6 +16,9 @@ public:
     virtual TimerPtr GetOrCreate(const TimerId& id, Base::TimeSpan offset) = 0;
     /// Whoever waits on the timer sees it finish.
     virtual void Remove(const TimerId& id) = 0;
+    /// Removes every finished timer itself, whatever other timer shares its id, with one "timer_skip" each and one
+    /// save for them all.
+    virtual void RemoveFinished() = 0;
     virtual void Update(const TimerId& id, Base::DateTime newDateTime) = 0;
     virtual void Update(const TimerId& id, Base::TimeSpan offsetTimeSpan) = 0;
 };

@@ -1,17 +1,30 @@
 #include "play/timers/Timer.h"
 
 #include "engine/device/IClock.h"
-#include "engine/reactive/Timing.h"
+#include "play/timers/TimerChecks.h"
 
 namespace Game {
 
-using namespace Engine;
+Timer::Timer(TimerId id, Base::DateTime endDateTime, TimerChecks& checks)
+    : _id(std::move(id)), _checks(checks), _endDateTime(endDateTime) {
+    if (checks.Clock().UtcNow() > endDateTime)
+        Stop();
+    else
+        Watch();
+}
 
-Timer::Timer(TimerId id, Base::DateTime endDateTime, const IClock& clock, const FrameLoop& loop)
-    : _id(std::move(id)), _endDateTime(endDateTime) {
-    _check = Interval(loop, 1s).Prepend({}).Subscribe([this, &clock] {
-        if (clock.UtcNow() > _endDateTime.Value()) Stop();
-    });
+void Timer::Stop() {
+    _check.Release();
+    _finished.Set(true);
+}
+
+void Timer::Update(Base::DateTime newEndDateTime) {
+    _endDateTime.Set(newEndDateTime);
+    if (!_finished.Value() && !_disposed) Watch();
+}
+
+void Timer::Watch() {
+    _check = _checks.Watch(_endDateTime.Value(), [this] { Stop(); });
 }
 
 } // namespace Game

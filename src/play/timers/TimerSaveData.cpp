@@ -1,6 +1,7 @@
 #include "play/timers/TimerSaveData.h"
 
 #include "engine/json/JsonReader.h"
+#include "play/timers/TimerChecks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,8 +16,7 @@ TimerSaveData::TimerSaveEntry TimerSaveData::TimerSaveEntry::FromJson(const Json
     return entry;
 }
 
-TimerSaveData::TimerSaveData(TimerData& timerData, const IClock& clock, const FrameLoop& loop)
-    : _timerData(timerData), _clock(clock), _loop(loop) {}
+TimerSaveData::TimerSaveData(TimerData& timerData, TimerChecks& checks) : _timerData(timerData), _checks(checks) {}
 
 void TimerSaveData::Default() {
     Timers.clear();
@@ -30,7 +30,7 @@ void TimerSaveData::Save() {
 void TimerSaveData::Load() {
     _timerData.Timers.clear();
     for (const auto& [id, end] : Timers)
-        _timerData.Timers.push_back(std::make_shared<Timer>(TimerId{id}, end, _clock, _loop));
+        _timerData.Timers.push_back(std::make_shared<Timer>(TimerId{id}, end, _checks));
 }
 
 Json TimerSaveData::ToJson() const {

@@ -15,7 +15,7 @@ public:
         bool operator==(const TimerSaveEntry&) const = default;
     };
 
-    TimerSaveData(TimerData& timerData, const Engine::IClock& clock, const Engine::FrameLoop& loop);
+    TimerSaveData(TimerData& timerData, TimerChecks& checks);
 
     void Default() override;
     void Save() override;
@@ -29,8 +29,7 @@ public:
 
 private:
     TimerData& _timerData;
-    const Engine::IClock& _clock;
-    const Engine::FrameLoop& _loop;
+    TimerChecks& _checks;
 };
 
 } // namespace Game

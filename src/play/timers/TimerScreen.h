@@ -4,8 +4,9 @@
 #include "shell/screens/BaseScreen.h"
 
 namespace Engine {
+class IClock;
 class Text;
-}
+} // namespace Engine
 
 namespace Game {
 

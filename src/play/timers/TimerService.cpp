@@ -10,9 +10,8 @@ namespace Game {
 using namespace Corvantis::Common;
 using namespace Engine;
 
-TimerService::TimerService(TimerData& data, ISaveService& save, IAnalyticsService& analytics, const IClock& clock,
-                           const FrameLoop& loop)
-    : _data(data), _save(save), _analytics(analytics), _clock(clock), _loop(loop) {}
+TimerService::TimerService(TimerData& data, ISaveService& save, IAnalyticsService& analytics, TimerChecks& checks)
+    : _data(data), _save(save), _analytics(analytics), _checks(checks) {}
 
 TimerPtr TimerService::Get(const TimerId& id) const {
     const auto timer = std::ranges::find(_data.Timers, id, &Timer::Id);
@@ -21,7 +20,7 @@ TimerPtr TimerService::Get(const TimerId& id) const {
 
 TimerPtr TimerService::GetOrCreate(const TimerId& id, Base::TimeSpan offset) {
     if (auto existing = Get(id)) return existing;
-    auto timer = std::make_shared<Timer>(id, _clock.UtcNow() + offset, _clock, _loop);
+    auto timer = std::make_shared<Timer>(id, _checks.Clock().UtcNow() + offset, _checks);
     _data.Timers.push_back(timer);
     _analytics.LogEvent(Events::Timer::TimerOpened(id));
     _save.Save();
@@ -34,6 +33,18 @@ void TimerService::Remove(const TimerId& id) {
     static_cast<ITimerHandler&>(*timer).Stop();
     std::erase(_data.Timers, timer);
     _analytics.LogEvent(Events::Timer::Skip(timer->Id()));
+    _save.Save();
+}
+
+void TimerService::RemoveFinished() {
+    std::vector<TimerPtr> removed;
+    std::erase_if(_data.Timers, [&removed](const TimerPtr& timer) {
+        if (!timer->Finished().Value()) return false;
+        removed.push_back(timer);
+        return true;
+    });
+    if (removed.empty()) return;
+    for (const auto& timer : removed) _analytics.LogEvent(Events::Timer::Skip(timer->Id()));
     _save.Save();
 }
 

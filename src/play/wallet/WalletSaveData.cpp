@@ -5,7 +5,10 @@
 #include "play/wallet/WalletConfig.h"
 #include "play/wallet/WalletData.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <vector>
 
 namespace Game {
 
@@ -45,8 +48,20 @@ Json WalletSaveData::ToJson() const {
 void WalletSaveData::Populate(const JsonReader& json) {
     const auto currencies = json.Find("currencies");
     if (!currencies) return;
-    for (const auto& [name, amount] : currencies->Members())
-        if (const auto currency = Base::ParseEnum<Currency>(name)) Currencies[*currency] = ReadAmount(amount);
+    std::vector<std::string> refused;
+    for (const auto& [name, amount] : currencies->Members()) {
+        const auto currency = Base::ParseEnum<Currency>(name);
+        if (!currency) continue;
+        // A wallet never holds a negative balance, so the file is damaged there, and only there.
+        if (const auto saved = amount.As<std::int64_t>(); saved >= 0) {
+            Currencies[*currency] = saved;
+        } else {
+            Currencies[*currency] = AmountOf(_walletConfig.DefaultCurrencies(), *currency);
+            refused.push_back(Base::EnumText(*currency));
+        }
+    }
+    if (!refused.empty())
+        throw Corvantis::Common::PartlyDamaged(fmt::format("a negative balance of {}", fmt::join(refused, " and ")));
 }
 
 } // namespace Game

@@ -1,10 +1,14 @@
 #include "engine/json/JsonReader.h"
 
+#include "support/ProcessorTime.h"
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
+#include <stop_token>
 
 namespace Engine {
 namespace {
@@ -62,6 +66,62 @@ TEST(JsonReader, NamesTheSourceAndTheMemberOfAFault) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { JsonReader::Parse(text, "hall.json").Get<std::vector<Seat>>("seats"); },
                     ThrowsMessage<JsonError>(StrEq(message)));
+    }
+}
+
+TEST(JsonReader, NotesANameThatAKeptObjectRepeatsAndKeepsItsLaterValue) {
+    const auto keepWallet = [](std::string_view name) { return name.starts_with("production_"); };
+    const struct {
+        const char* Text;
+        std::function<bool(std::string_view)> Keep;
+        bool Repeats;
+    } cases[] = {
+        {R"({"junk":{"x":1,"y":2},"production_wallet":"b"})", keepWallet, false},
+        {R"({"production_wallet":"a","production_wallet":"b","junk":{"x":1}})", keepWallet, true},
+        {R"({"junk":1,"junk":{"x":1},"production_wallet":"b"})", keepWallet, false},
+        {R"({"junk":{"x":1,"x":2},"production_wallet":"b"})", keepWallet, false},
+        {R"({"production_wallet":"b","junk":[{"x":1},{"x":2}]})", {}, false},
+        {R"({"production_wallet":"b","junk":[{"x":1,"x":2}]})", {}, true},
+    };
+    for (const auto& [text, keep, repeats] : cases) {
+        const auto json = JsonReader::Parse(text, "remote", keep);
+        EXPECT_EQ(json.RepeatsAMember(), repeats) << text;
+        EXPECT_EQ(json.Get<std::string>("production_wallet"), "b") << text;
+        EXPECT_EQ(json.Find("junk").has_value(), !keep) << text;
+    }
+}
+
+TEST(JsonReader, EndsAParseThatIsAskedToStop) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THAT([&] { JsonReader::Parse("[1, 2]", "remote", {}, stop.get_token()); },
+                ThrowsMessage<JsonError>(StrEq("remote was left unread")));
+}
+
+// A saved list of timers, and an answer whose members are all left out: objects inside a list and inside an object.
+TEST(JsonReaderTiming, ReadsFourTimesTheObjectsInAtMostSixTimesTheTime) {
+    if (!Testing::IsOptimised) GTEST_SKIP() << "Times mean little without optimisation.";
+    const auto keepNone = [](std::string_view) { return false; };
+    const struct {
+        const char* Shape;
+        const char* Open;
+        const char* Each;
+        std::function<bool(std::string_view)> Keep;
+    } shapes[] = {
+        {"a list of objects", "[", R"({{"id":"#T#command#{}","end_date_time":"2029-01-01T00:00:00Z"}})", {}},
+        {"an object of objects", "{", R"("k{}":{{}})", keepNone},
+    };
+    for (const auto& [shape, open, each, keep] : shapes) {
+        const auto secondsToRead = [&](int objects) {
+            std::string text = open;
+            for (int object = 0; object < objects; ++object)
+                text += (object > 0 ? "," : "") + fmt::format(fmt::runtime(each), object);
+            text += *open == '[' ? "]" : "}";
+            return Testing::MeanProcessorSeconds(
+                [&] { return Testing::ProcessorTimeOf([&] { JsonReader::Parse(text, "text", keep); }); });
+        };
+        const double fewer = secondsToRead(10'000);
+        EXPECT_LT(secondsToRead(40'000), 6 * fewer) << shape;
     }
 }
 

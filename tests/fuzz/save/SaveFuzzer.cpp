@@ -8,6 +8,7 @@
 #include "play/story/StoryConfig.h"
 #include "play/story/StoryData.h"
 #include "play/story/StorySaveData.h"
+#include "play/timers/TimerChecks.h"
 #include "play/timers/TimerSaveData.h"
 #include "play/wallet/WalletConfig.h"
 #include "play/wallet/WalletData.h"
@@ -73,6 +74,7 @@ void LoadAsSave(std::string_view text) {
         builder.Register<DummyData>();
         builder.Register<StoryData>();
         builder.Register<TimerData>();
+        builder.Register<TimerChecks>();
         builder.Register<AnalyticsSaveData>().As<ISaveData>();
         builder.Register<WalletSaveData>().As<ISaveData>();
         builder.Register<DummySaveData>().As<ISaveData>();
