@@ -28,7 +28,11 @@ void Play(const std::filesystem::path& contentFolder, const std::optional<std::f
     SdlWindow window("Corvantis", fonts, device);
 
     Game::Application game({clock, device, files, random, fonts, contentFolder});
-    window.SetIcon(game.Catalogue().LoadSprite("crest"));
+    try {
+        window.SetIcon(game.Catalogue().LoadSprite("crest"));
+    } catch (const std::exception& error) {
+        Base::Log::Error("The window keeps the system's icon: {}", error.what());
+    }
     const auto input =
         window.Pointer().Subscribe([&](const PointerEvent& event) { game.Stage().HandlePointer(event); });
     // The game goes before the window, and its frame loop wakes nobody once it has stopped.

@@ -30,7 +30,13 @@ Task<bool> Bootstrap::Run() const {
 
     auto& gameScene = _scope.Resolve<Scene>().Root().AddChild("Game");
     curtain.Owner().SetAsLastSibling();
-    GameLifetimeScope(_scope, gameScene).Build();
+    try {
+        GameLifetimeScope(_scope, gameScene).Build();
+    } catch (...) {
+        // What was built of it would show over the curtain's message, and would stay once a retry builds it anew.
+        gameScene.Destroy();
+        throw;
+    }
     Base::Log::Info("Game started in {}s", Base::NumberText((clock.Monotonic() - started).count(), "0.##"));
     co_return true;
 }

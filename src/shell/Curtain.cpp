@@ -30,13 +30,25 @@ Task<> Curtain::Reveal() {
     co_await _backgroundMotion.Replace(*this, ScaleTo(_parts.Background, 1.1f, 2s));
 }
 
+namespace {
+
+std::string_view EntryOf(StartFailure failure) {
+    switch (failure) {
+    case StartFailure::StoryUnreachable: return "story_unreachable";
+    case StartFailure::StoryRefused: return "story_refused";
+    case StartFailure::StoryCertificateRefused: return "story_certificate_refused";
+    case StartFailure::StoryUnreadable: return "story_unreadable";
+    case StartFailure::DataFolderInUse: return "data_in_use";
+    case StartFailure::Other: break;
+    }
+    return "start_failed";
+}
+
+} // namespace
+
 void Curtain::ShowFailure(StartFailure failure) {
     Forget(Show(false, false));
-    _parts.FailureMessage.SetEntry("UI", failure == StartFailure::StoryUnreachable  ? "story_unreachable"
-                                         : failure == StartFailure::StoryRefused    ? "story_refused"
-                                         : failure == StartFailure::StoryUnreadable ? "story_unreadable"
-                                         : failure == StartFailure::DataFolderInUse ? "data_in_use"
-                                                                                    : "start_failed");
+    _parts.FailureMessage.SetEntry("UI", std::string(EntryOf(failure)));
     _parts.Failure.SetActive(true);
 }
 

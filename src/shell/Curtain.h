@@ -22,6 +22,8 @@ enum class StartFailure {
     StoryUnreachable,
     /// The story's address is one that the game does not fetch from, so no connection can help.
     StoryRefused,
+    /// The story's server showed a certificate that was refused.
+    StoryCertificateRefused,
     /// It arrived, and is no story that can be played.
     StoryUnreadable,
     /// Another game runs on the same data folder, and the player may close it.

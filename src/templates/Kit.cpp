@@ -24,7 +24,7 @@ Node& MakeCard(Node& node) {
 } // namespace
 
 Sprite Kit::Picture(std::string_view key) const {
-    return _catalogue.LoadSprite(key);
+    return _catalogue.LoadSpriteOrNone(key);
 }
 
 Image& Kit::AddPicture(Node& node, std::string_view key, ImageFit fit, const Color& tint) const {

@@ -27,6 +27,7 @@ public:
     const Engine::ContentCatalogue& Catalogue() const { return _catalogue; }
     const Engine::Locales& Locales() const { return _locales; }
 
+    /// None, with the failure logged, for a key that cannot be loaded.
     Engine::Sprite Picture(std::string_view key) const;
     Engine::Image& AddPicture(Engine::Node& node, std::string_view key,
                               Engine::ImageFit fit = Engine::ImageFit::Contain,

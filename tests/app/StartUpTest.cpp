@@ -21,6 +21,7 @@ constexpr std::string_view Failure = "The game could not start.";
 constexpr std::string_view Unreachable = "The story could not be fetched. Check your connection";
 constexpr std::string_view Unreadable = "The story could not be read: it has an error";
 constexpr std::string_view Refused = "The story's address was refused";
+constexpr std::string_view CertificateRefused = "The story's server showed a certificate that was refused";
 
 std::string Repeated(std::string_view part, int times) {
     std::string whole;
@@ -89,6 +90,33 @@ TEST_F(StartUp, RetrySucceedsOnceTheStoryCanBeFetched) {
     game.WaitFor("First words.");
 }
 
+TEST_F(StartUp, NoPictureThatCannotBeReadKeepsTheGameBehindTheCurtain) {
+    const auto catalogue = nlohmann::json::parse(Content.Read("catalogue.json"));
+    for (const auto& [key, file] : catalogue.items())
+        if (!file.get<std::string>().ends_with(".json")) Content.Write(file.get<std::string>(), "not a picture");
+
+    GameHarness game(Options());
+    game.WaitFor("Welcome to Corvantis");
+    const auto errors = TestLog::TakeErrors();
+    for (const auto key : {"'curtain'", "'crest'", "'icon_back'", "'raven_body'", "'wave'", "'flag_en'"})
+        EXPECT_THAT(errors, Contains(HasSubstr(key)));
+}
+
+TEST_F(StartUp, AGameSceneThatCannotBeBuiltLeavesNothingOfItselfAndARetryStartsTheGame) {
+    const std::string raven = Content.Read("art/effects/raven.json");
+    Content.Write("art/effects/raven.json", "not a skeleton");
+    GameHarness game(Options());
+    game.WaitFor(Failure);
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
+    EXPECT_THAT(TestLog::TakeErrors(), Contains(HasSubstr("'raven'")));
+
+    Content.Write("art/effects/raven.json", raven);
+    game.Player().Click("retry");
+    game.Player().Click("agree");
+    game.WaitFor("First words.");
+    EXPECT_FALSE(IsWarnedThatProgressCannotBeSaved(game));
+}
+
 TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
     PlayToTheSecondPassage();
 
@@ -105,6 +133,7 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         Server.Redirect("/moved", std::move(url));
         Content.SetStoryAddress(Server.Url("/moved"));
     };
+    const LoopbackServer secure(0, LoopbackServer::Scheme::Https);
     const Case cases[] = {
         {"LoadAsync failed", [&] { Content.SetStoryAddress(LoopbackServer::RefusedUrl()); }, Unreachable},
         {"HTTP 404", [&] { Content.SetStoryAddress(Server.Url("/gone")); }, Unreachable},
@@ -113,6 +142,8 @@ TEST_F(StartUp, EveryFailureIsShownOnTheCurtainAndCostsNoProgress) {
         {"file", [&] { redirect("file:///etc/passwd"); }, Refused},
         {"redirect target", [&] { redirect("content:stories/own.txt"); }, Refused},
         {"gopher", [&] { redirect("gopher://127.0.0.1/story"); }, Refused},
+        {"certificate", [&] { Content.SetStoryAddress(secure.Url("/story")); }, CertificateRefused},
+        {"larger than 8388611 bytes", [&] { serve(":: Start\n" + std::string(9 << 20, 'x')); }, Unreadable},
         {"Second", [&] { Content.SetStory(":: Start\nFine.\n\n:: Second\n[[Unclosed\n"); }, Unreadable},
         {"Start", [&] { Content.SetStory(":: Second\nNo beginning.\n"); }, Unreadable},
         {"nested too deeply", [&] { Content.SetStory(":: Start\n" + Repeated("[ ", 300)); }, Unreadable},

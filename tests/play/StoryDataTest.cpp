@@ -81,7 +81,7 @@ TEST(StorySaveData, KeepsWhatAnOlderSaveSaidOfItsPassagesPrices) {
 }
 
 struct StoryStartUp : Test, ManualLoop, ILoaderService, IStoryValidator {
-    Task<std::optional<std::string>> LoadAsync(std::string url) override {
+    Task<std::optional<std::string>> LoadAsync(std::string url, std::size_t) override {
         co_return Texts.contains(url) ? std::optional(Texts.at(url)) : std::nullopt;
     }
 

@@ -9,8 +9,14 @@ namespace Testing {
 /// A real web server on a free port of the loopback interface. A path that has not been set up answers 404.
 class LoopbackServer {
 public:
+    enum class Scheme {
+        Http,
+        /// With a certificate that it signs itself, afresh, so that no client trusts it.
+        Https,
+    };
+
     /// On the given port, or on any free one.
-    explicit LoopbackServer(int port = 0);
+    explicit LoopbackServer(int port = 0, Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     void Serve(const std::string& path, std::string body);

@@ -20,9 +20,9 @@ std::string DecodeText(std::string_view body) {
 
 } // namespace
 
-Task<std::optional<std::string>> LoaderService::LoadAsync(std::string url) {
+Task<std::optional<std::string>> LoaderService::LoadAsync(std::string url, std::size_t maxBytes) {
     try {
-        const auto response = co_await _web.Get(url);
+        const auto response = co_await _web.Get(url, maxBytes);
         if (response.Result != WebResult::ConnectionError && response.Result != WebResult::ProtocolError)
             co_return DecodeText(response.Body);
 

@@ -14,7 +14,8 @@ class LoaderService final : public ILoaderService, public DisposeBase {
 public:
     LoaderService(Engine::IWebClient& web, Engine::MessageBus& bus) : _web(web), _bus(bus) {}
 
-    Engine::Task<std::optional<std::string>> LoadAsync(std::string url) override;
+    using ILoaderService::LoadAsync;
+    Engine::Task<std::optional<std::string>> LoadAsync(std::string url, std::size_t maxBytes) override;
 
 private:
     Engine::IWebClient& _web;

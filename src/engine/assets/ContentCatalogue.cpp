@@ -14,12 +14,15 @@ namespace {
 
 /// Far above any picture or skeleton that the game ships, and small enough to read on the main thread.
 constexpr std::uintmax_t MaxFileBytes = 8 * 1024 * 1024;
+/// Room for some ten thousand keys, a hundred times what the game ships.
+constexpr std::uintmax_t MaxCatalogueBytes = 1024 * 1024;
 
 } // namespace
 
 ContentCatalogue::ContentCatalogue(const IFileSystem& files, const std::filesystem::path& contentFolder)
     : _files(files), _folder(contentFolder) {
-    for (const auto& [key, entry] : JsonReader::ReadFile(files, contentFolder / "catalogue.json").Members()) {
+    for (const auto& [key, entry] :
+         JsonReader::ReadFile(files, contentFolder / "catalogue.json", MaxCatalogueBytes).Members()) {
         const auto path = std::filesystem::path(entry.As<std::string>()).lexically_normal();
         if (path.empty() || path.has_root_path() || *path.begin() == "..")
             entry.Fail("must be a file inside the content folder");
@@ -52,9 +55,19 @@ Sprite ContentCatalogue::LoadSprite(std::string_view key) const {
     });
 }
 
+Sprite ContentCatalogue::LoadSpriteOrNone(std::string_view key) const {
+    try {
+        return LoadSprite(key);
+    } catch (const ContentError& error) {
+        Base::Log::Error("{}", error.what());
+        return {};
+    }
+}
+
 std::shared_ptr<const SkeletonData> ContentCatalogue::LoadSkeleton(std::string_view key) const {
     return Load(_skeletons, key, [this](const std::filesystem::path& file) {
-        const auto loadSprite = [this](std::string_view picture) { return LoadSprite(picture); };
+        // A part that cannot be read is left out, and the skeleton moves without it.
+        const auto loadSprite = [this](std::string_view picture) { return LoadSpriteOrNone(picture); };
         const auto json = JsonReader::Parse(_files.ReadInside(_folder, file, MaxFileBytes), file.string());
         return std::make_shared<const SkeletonData>(SkeletonData::Read(json, loadSprite));
     });

@@ -34,6 +34,8 @@ public:
     /// Each throws a ContentError for an unknown key and for a file that is missing or broken.
     Sprite LoadSprite(std::string_view key) const;
     std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view key) const;
+    /// For a picture that the game can do without: the failure is logged, and the picture drawn as nothing.
+    Sprite LoadSpriteOrNone(std::string_view key) const;
 
 private:
     template <class T>

@@ -13,6 +13,16 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view English = "en";
+/// A hundred times the words that the game ships in each language.
+constexpr std::uintmax_t MaxLocaleBytes = 256 * 1024;
+
+/// Checks that each text of a locale is short enough to lay out in a moment, as the interface's words are.
+void CheckLengths(const JsonReader& member) {
+    if (member.IsText() && member.As<std::string>().size() > LongestInterfaceText)
+        member.Fail(fmt::format("is longer than the {} bytes that an interface text may have", LongestInterfaceText));
+    if (member.IsObject())
+        for (const auto& [name, value] : member.Members()) CheckLengths(value);
+}
 
 Locale ReadLocale(const IFileSystem& files, const std::filesystem::path& folder, const JsonReader& listed) {
     Locale locale{.Code = listed.As<std::string>()};
@@ -24,7 +34,8 @@ Locale ReadLocale(const IFileSystem& files, const std::filesystem::path& folder,
                                              "language needs a file of its own",
                                              file.string(), Base::Log::Outside(locale.Code)));
     }
-    const JsonReader json = JsonReader::ReadFile(files, file);
+    const JsonReader json = JsonReader::ReadFile(files, file, MaxLocaleBytes);
+    CheckLengths(json);
     locale.DisplayName = json.Get<std::string>("name");
     json.Populate("pictures", locale.Pictures);
     json.Populate("tables", locale.Tables);
@@ -51,7 +62,7 @@ Task<> Locales::InitializeAsync() {
     if (!_available.empty()) co_return;
 
     std::vector<Locale> locales;
-    for (const JsonReader& listed : JsonReader::ReadFile(_files, _folder / "locales.json").Elements())
+    for (const JsonReader& listed : JsonReader::ReadFile(_files, _folder / "locales.json", MaxLocaleBytes).Elements())
         locales.push_back(ReadLocale(_files, _folder, listed));
     _available = std::move(locales);
     if (const Locale* start = StartLocale()) Select(*start);

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "engine/async/Task.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +14,9 @@
 namespace Engine {
 
 class IFileSystem;
+
+/// Bytes of one text of a locale: a few hundred words.
+inline constexpr std::size_t LongestInterfaceText = 4096;
 
 struct Locale {
     using Table = std::map<std::string, std::string, std::less<>>;

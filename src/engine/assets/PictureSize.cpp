@@ -22,14 +22,30 @@ std::uint32_t BigEndian(std::string_view file, std::size_t offset, std::size_t l
 }
 
 Vec2 PngSize(std::string_view file) {
+    // The decoder takes a file whose first chunk is not its header for a broken one.
+    if (file.size() < 24 || file.substr(12, 4) != "IHDR") return {0, 0};
     return {BigEndian(file, 16, 4), BigEndian(file, 20, 4)};
 }
 
+/// Walks the markers as the decoder does: it skips any bytes before a marker and the fill bytes of one, steps over
+/// every segment that has a length, and stops at the first frame, or refuses the file where the decoder would.
 Vec2 JpegSize(std::string_view file) {
-    for (std::size_t segment = 2; BigEndian(file, segment, 1) == 0xFF; segment += 2 + BigEndian(file, segment + 2, 2)) {
-        const std::uint32_t marker = BigEndian(file, segment + 1, 1);
-        const bool startsFrame = marker >= 0xC0 && marker <= 0xC2;
-        if (startsFrame) return {BigEndian(file, segment + 7, 2), BigEndian(file, segment + 5, 2)};
+    for (std::size_t at = 2; at < file.size();) {
+        while (at < file.size() && BigEndian(file, at, 1) != 0xFF) ++at;
+        while (at < file.size() && BigEndian(file, at, 1) == 0xFF) ++at;
+        if (at >= file.size()) break;
+        const std::uint32_t marker = BigEndian(file, at++, 1);
+        const bool hasNoLength = marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (hasNoLength) continue;
+        // Baseline, extended, progressive, and each of the latter two with arithmetic coding.
+        const bool startsFrame = marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
+        if (startsFrame) return {BigEndian(file, at + 5, 2), BigEndian(file, at + 3, 2)};
+        // Any other frame, a second start, the scan or the end before a frame, and a marker that names nothing.
+        const bool hasSegment = marker == 0xC4 || marker == 0xCC || (marker >= 0xDB && marker <= 0xDD) ||
+                                (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+        if (!hasSegment) break;
+        // The length counts its own two bytes; the decoder reads one that is less as nothing more.
+        at += std::max<std::uint32_t>(BigEndian(file, at, 2), 2);
     }
     return {0, 0};
 }

@@ -18,15 +18,28 @@ std::optional<std::string> RefusalOf(std::string_view url) {
     return "The address leads out of the content folder";
 }
 
-bool IsRefusal(const std::exception_ptr& failure) {
+namespace {
+
+template <class Error>
+bool IsA(const std::exception_ptr& failure) {
     try {
         if (failure) std::rethrow_exception(failure);
-    } catch (const AddressRefused&) {
+    } catch (const Error&) {
         return true;
     } catch (...) {
         return false;
     }
     return false;
+}
+
+} // namespace
+
+bool IsRefusal(const std::exception_ptr& failure) {
+    return IsA<AddressRefused>(failure);
+}
+
+bool IsCertificateRefusal(const std::exception_ptr& failure) {
+    return IsA<CertificateRefused>(failure);
 }
 
 } // namespace Engine

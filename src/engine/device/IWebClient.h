@@ -37,12 +37,19 @@ public:
     using WebError::WebError;
 };
 
+/// The server's certificate was refused, so nothing was asked of it: no wait or retry can help while it shows that one.
+class CertificateRefused final : public WebError {
+public:
+    using WebError::WebError;
+};
+
 /// Why a client refuses an address before fetching anything, or none for an address that it may fetch. A "content:"
 /// address must not lead out of the content folder by its "..".
 std::optional<std::string> RefusalOf(std::string_view url);
 
-/// Whether a failure is an AddressRefused.
+/// Whether a failure is an AddressRefused, or a CertificateRefused.
 bool IsRefusal(const std::exception_ptr& failure);
+bool IsCertificateRefusal(const std::exception_ptr& failure);
 
 class IWebClient {
 public:

@@ -139,8 +139,8 @@ JsonReader JsonReader::Parse(std::string_view text, std::string source,
     return {std::make_shared<const Json>(builder.TakeTree()), std::move(source), "", repeatsAMember};
 }
 
-JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file) {
-    return Parse(files.ReadInside(file.parent_path(), file, MaxFileBytes), file.string());
+JsonReader JsonReader::ReadFile(const IFileSystem& files, const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    return Parse(files.ReadInside(file.parent_path(), file, maxBytes), file.string());
 }
 
 bool JsonReader::IsNull() const {

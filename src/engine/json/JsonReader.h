@@ -44,9 +44,10 @@ public:
     /// is asked for ends the parse with a JsonError. Any thread.
     static JsonReader Parse(std::string_view text, std::string source,
                             const std::function<bool(std::string_view)>& keepMember, std::stop_token stop = {});
-    /// Reads a regular file of at most MaxFileBytes that no link leads out of its folder, since the folder may come
+    /// Reads a regular file of at most `maxBytes` that no link leads out of its folder, since the folder may come
     /// from outside.
-    static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file);
+    static JsonReader ReadFile(const IFileSystem& files, const std::filesystem::path& file,
+                               std::uintmax_t maxBytes = MaxFileBytes);
 
     bool IsNull() const;
     bool IsBoolean() const;

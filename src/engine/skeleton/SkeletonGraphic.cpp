@@ -7,7 +7,7 @@ namespace Engine {
 void SkeletonGraphic::OnDraw(const Brush& brush) const {
     for (const auto& [picture, area, toSkeleton, opacity] : _skeleton.PosedSlots()) {
         const float alpha = Alpha() * opacity;
-        if (alpha > 0) brush.Draw(PictureShape{picture, Tint().WithAlpha(alpha)}, area, toSkeleton);
+        if (alpha > 0 && picture) brush.Draw(PictureShape{picture, Tint().WithAlpha(alpha)}, area, toSkeleton);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/curl/HttpTransfer.h"
 
 #include "base/ScopeExit.h"
+#include "base/Unicode.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -21,7 +22,7 @@ public:
         if (!_request || !_driver) throw WebError(WebResult::ConnectionError, "Cannot start a request");
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url));
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MaxRedirects);
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -96,6 +97,7 @@ private:
             const std::string text = _errorText[0] ? _errorText.data() : curl_easy_strerror(code);
             // The first address is always one of the web, so this is a redirect to one that is not.
             if (code == CURLE_UNSUPPORTED_PROTOCOL) throw AddressRefused(WebResult::ConnectionError, text);
+            if (code == CURLE_PEER_FAILED_VERIFICATION) throw CertificateRefused(WebResult::ConnectionError, text);
             throw WebError(WebResult::ConnectionError, text);
         }
 
@@ -115,6 +117,11 @@ private:
 };
 
 } // namespace
+
+const char* RedirectProtocols(std::string_view url) {
+    // What was asked over a secure connection is never sent over one that is not.
+    return Base::ToLower(url.substr(0, url.find(':'))) == "https" ? "https" : "http,https";
+}
 
 WebError TooLarge(const WebLimits& limits) {
     return {WebResult::DataProcessingError, fmt::format("The response is larger than {} bytes", limits.MaxBytes)};

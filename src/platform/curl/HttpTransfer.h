@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <stop_token>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +19,9 @@ struct WebLimits {
 };
 
 WebError TooLarge(const WebLimits& limits);
+
+/// The schemes to which a request for the address may be redirected.
+const char* RedirectProtocols(std::string_view url);
 
 /// Blocks until the body of an HTTP or HTTPS address has arrived. A failure, or a stop, throws WebError.
 std::string Download(const std::string& url, const WebLimits& limits, const std::stop_token& stop);

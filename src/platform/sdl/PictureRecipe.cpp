@@ -1,5 +1,7 @@
 #include "platform/sdl/PictureRecipe.h"
 
+#include "base/Log.h"
+#include "platform/sdl/RasterPicture.h"
 #include "platform/sdl/RoundedShapes.h"
 #include "platform/sdl/Sdl.h"
 
@@ -8,7 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
+#include <stdexcept>
 
 namespace Engine {
 namespace {
@@ -25,19 +27,20 @@ struct Decoded {
     Vec2 CoveredSize;
 };
 
-/// An SVG comes out at that scale or a little above it, any other picture at its own size.
-Decoded Decode(const Sprite& picture, float scale) {
-    const std::string failure = "The picture '" + picture.Key() + "' cannot be read";
+/// An SVG comes out at that scale or a little above it, any other picture at that scale or up to twice its size.
+Decoded Decode(const Sprite& picture, float scale, const std::stop_token& stop) {
+    const std::string failure = "The picture '" + Base::Log::OutsideText(picture.Key()) + "' cannot be read";
+    if (IsPngOrJpeg(picture.Encoded())) {
+        try {
+            auto [reduced, covered] = DecodePngOrJpeg(picture.Encoded(), picture.Key(), picture.Size(), scale, stop);
+            return {std::move(reduced), covered};
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(failure + ": " + error.what());
+        }
+    }
+
     const auto file =
         Own(SDL_RWFromConstMem(picture.Encoded().data(), static_cast<int>(picture.Encoded().size())), failure);
-
-    if (IMG_isPNG(file.get()) || IMG_isJPG(file.get())) {
-        // These decoders are set up on first use, which is not safe on two threads at once.
-        static std::mutex decoders;
-        const std::scoped_lock lock(decoders);
-        const auto surface = Own(IMG_Load_RW(file.get(), SDL_FALSE), failure);
-        return {CopyOf(*surface), Vec2(surface->w, surface->h)};
-    }
 
     // The drawing keeps its own proportions inside the box, so one that is not the size that its file seems to declare
     // costs no more than the size declared. A row to spare keeps a true one at the width asked for.
@@ -49,11 +52,11 @@ Decoded Decode(const Sprite& picture, float scale) {
     return {CopyOf(*surface), glm::clamp(covered, Vec2(1), Vec2(surface->w, surface->h))};
 }
 
-Bitmap BakePart(const PictureRecipe& recipe) {
+Bitmap BakePart(const PictureRecipe& recipe, const std::stop_token& stop) {
     const Vec2 natural = recipe.Picture.Size();
     const Vec2 scales = Vec2(recipe.Size) / (natural * recipe.Part.Size());
     const float largestScale = LongestDecodedSide / std::max(natural.x, natural.y);
-    const auto [whole, covered] = Decode(recipe.Picture, std::min(std::max(scales.x, scales.y), largestScale));
+    const auto [whole, covered] = Decode(recipe.Picture, std::min(std::max(scales.x, scales.y), largestScale), stop);
 
     const Rect part{recipe.Part.Min * covered, recipe.Part.Max * covered};
     const Vec2 spare = part.Size() - Vec2(recipe.Size);
@@ -84,8 +87,8 @@ bool PictureRecipe::LooksLike(const PictureRecipe& other) const {
            (CornerRadius > 0) == (other.CornerRadius > 0);
 }
 
-Bitmap Bake(const PictureRecipe& recipe) {
-    Bitmap bitmap = BakePart(recipe);
+Bitmap Bake(const PictureRecipe& recipe, const std::stop_token& stop) {
+    Bitmap bitmap = BakePart(recipe, stop);
     RoundCorners(bitmap, recipe.CornerRadius);
     if (recipe.Margin > 0) return WithMargin(bitmap, recipe.Margin);
     return bitmap;

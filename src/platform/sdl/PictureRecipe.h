@@ -3,6 +3,8 @@
 #include "engine/draw/Sprite.h"
 #include "platform/sdl/Bitmap.h"
 
+#include <stop_token>
+
 namespace Engine {
 
 /// The pixels wanted of a picture.
@@ -25,7 +27,8 @@ struct PictureRecipe {
     bool operator==(const PictureRecipe&) const = default;
 };
 
-/// Safe on any thread. Throws an error that names the picture when it cannot be read.
-Bitmap Bake(const PictureRecipe& recipe);
+/// Safe on any thread, and on several at once. Throws an error that names the picture when it cannot be read, and one
+/// once a stop is requested, which a PNG or JPEG heeds between two of its rows.
+Bitmap Bake(const PictureRecipe& recipe, const std::stop_token& stop = {});
 
 } // namespace Engine

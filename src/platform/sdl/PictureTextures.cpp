@@ -26,13 +26,18 @@ float Magnification(const PictureRecipe& baked, const PictureRecipe& wanted) {
     return std::max(ratio.x, ratio.y);
 }
 
-Bitmap BakeOnOwnThread(const PictureRecipe& recipe) {
+Bitmap BakeOnOwnThread(const PictureRecipe& recipe, const std::stop_token& stop) {
     // SDL keeps an error text for each thread, and by itself frees only those of threads that it started.
     const Base::ScopeExit cleanUp([] { SDL_TLSCleanup(); });
-    return Bake(recipe);
+    return Bake(recipe, stop);
 }
 
 } // namespace
+
+PictureTextures::~PictureTextures() {
+    // Each future waits for its thread, so the bakes still under way are told to stop first.
+    _stop.request_stop();
+}
 
 Readiness PictureTextures::Prepare(std::vector<PictureRecipe> wanted) {
     ++_frame;
@@ -82,7 +87,7 @@ bool PictureTextures::IsWorthBaking(const PictureRecipe& recipe) const {
 
 void PictureTextures::StartBaking(const PictureRecipe& recipe) {
     const auto start = [this](const PictureRecipe& job) {
-        _entries.push_back({job, std::async(std::launch::async, BakeOnOwnThread, job)});
+        _entries.push_back({job, std::async(std::launch::async, BakeOnOwnThread, job, _stop.get_token())});
     };
     start(recipe);
 

@@ -8,6 +8,7 @@
 #include <future>
 #include <list>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace Engine {
@@ -34,6 +35,9 @@ public:
     };
 
     PictureTextures(SDL_Renderer& renderer, PictureTiming timing) : _renderer(renderer), _timing(timing) {}
+    PictureTextures(const PictureTextures&) = delete;
+    PictureTextures& operator=(const PictureTextures&) = delete;
+    ~PictureTextures();
 
     /// Starts a frame that shows these pictures, and says how well the worst of them can be drawn.
     Readiness Prepare(std::vector<PictureRecipe> wanted);
@@ -52,6 +56,7 @@ private:
 
     SDL_Renderer& _renderer;
     PictureTiming _timing;
+    std::stop_source _stop;
     std::list<Entry> _entries;
     std::vector<PictureRecipe> _wantedBefore;
     std::vector<Sprite> _broken;

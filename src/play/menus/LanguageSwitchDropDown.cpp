@@ -21,7 +21,7 @@ void LanguageSwitchDropDown::Construct(const LocalizationData& localizationData,
 void LanguageSwitchDropDown::Initialize() {
     std::vector<DropdownOption> options;
     for (const auto& locale : _parts.Locales.Available()) {
-        options.push_back({locale.DisplayName, _parts.Catalogue.LoadSprite(locale.PictureKey(_parts.Flags))});
+        options.push_back({locale.DisplayName, _parts.Catalogue.LoadSpriteOrNone(locale.PictureKey(_parts.Flags))});
     }
     _parts.Dropdown.SetOptions(std::move(options));
 

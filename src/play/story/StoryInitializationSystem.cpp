@@ -17,6 +17,22 @@ using namespace Corvantis::Common;
 using namespace Corvantis::Story;
 using namespace Engine;
 
+namespace {
+
+constexpr std::size_t ByteOrderMarkBytes = 3;
+
+bool IsTooLarge(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const WebError& error) {
+        return error.Result() == WebResult::DataProcessingError;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
+
 StoryInitializationSystem::StoryInitializationSystem(StoryData& storyData, const StoryConfig& config,
                                                      ILoaderService& loader, const IStoryValidator& validator,
                                                      FrameLoop& loop, MessageBus& bus)
@@ -47,8 +63,12 @@ Task<std::optional<std::string>> StoryInitializationSystem::Load(std::string add
     // The loader says only that it failed; what it publishes says whether the address itself was to blame.
     const auto refusals = _bus.Subscribe<Corvantis::Messages::Loader::Error>([this](const auto& error) {
         if (IsRefusal(error.Exception)) _failure = StartFailure::StoryRefused;
+        if (IsCertificateRefusal(error.Exception)) _failure = StartFailure::StoryCertificateRefused;
+        // A text too long to be a story is no matter of the connection either.
+        if (IsTooLarge(error.Exception)) _failure = StartFailure::StoryUnreadable;
     });
-    co_return co_await _loader.LoadAsync(std::move(address));
+    // The text may begin with a byte order mark, which the story does not count.
+    co_return co_await _loader.LoadAsync(std::move(address), StoryParser::LongestScript + ByteOrderMarkBytes);
 }
 
 Task<StoryPtr> StoryInitializationSystem::Parse(std::string text) {

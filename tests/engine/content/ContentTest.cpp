@@ -145,6 +145,35 @@ TEST_F(Content, ABrokenLocaleFailsTheInitializationAndNamesItsFile) {
     EXPECT_TRUE(locales.Available().empty());
 }
 
+TEST_F(Content, TheLocalesAndTheCatalogueAreBoundToWhatTheyHoldAndTheErrorNamesTheFileAndTheText) {
+    const std::string manyKeys = [] {
+        std::string keys;
+        for (int key = 0; key < 70'000; ++key) keys += fmt::format(R"("extra{}": "x", )", key);
+        return keys;
+    }();
+    const std::string longWord(LongestInterfaceText + 1, 'x');
+    for (const auto& [file, text, named] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"locales/en.json", R"({"name": "English", "tables": {"UI": {"tagline": ")" + longWord + R"("}}})",
+              "tables.UI.tagline"},
+             {"locales/en.json", R"({"name": ")" + longWord + R"(", "tables": {}})", "name"},
+             {"locales/en.json", R"({"name": "English", "tables": {"UI": {)" + manyKeys + R"("good": "Good"}}})",
+              "larger than"},
+             {"locales/locales.json", "[" + std::string(300'000, ' ') + "]", "larger than"},
+         }) {
+        const Testing::TempFolder other;
+        std::filesystem::copy(Folder.Path(), other.Path(), std::filesystem::copy_options::recursive);
+        other.Write(file, text);
+        Locales locales(Files, other.Path(), {});
+        EXPECT_THAT([&] { locales.InitializeAsync().Result(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file), HasSubstr(named))))
+            << file << " " << named;
+    }
+
+    Folder.Write("catalogue.json", "{" + manyKeys + R"("crest": "art/crest.svg"})");
+    EXPECT_THAT([&] { ContentCatalogue(Files, Folder.Path()); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("catalogue.json"), HasSubstr("larger than"))));
+}
+
 TEST_F(Content, ALanguageListedWithoutItsFileIsNamedWithTheFileThatIsMissing) {
     std::filesystem::remove(Folder.Path() / "locales/es.json");
     Locales locales(Files, Folder.Path(), {});

@@ -54,6 +54,22 @@ TEST_F(CurlWebClientTest, FollowsRedirectsOnlyWithinTheWeb) {
         EXPECT_THAT([&] { Get(url); }, Throws<WebError>(Not(WhenDynamicCastTo<const AddressRefused&>(_)))) << url;
 }
 
+TEST_F(CurlWebClientTest, RefusesACertificateThatNoOneVouchesFor) {
+    const Testing::LoopbackServer secure(0, Testing::LoopbackServer::Scheme::Https);
+    EXPECT_THAT([&] { Get(secure.Url("/story")); },
+                Throws<CertificateRefused>(Property(&WebError::what, HasSubstr("certificate"))));
+    EXPECT_EQ(secure.RequestCount(), 0);
+}
+
+TEST(RedirectProtocols, ASecureAddressIsFollowedOnlyToSecureOnes) {
+    for (const auto& [url, protocols] : std::map<std::string, std::string>{
+             {"https://example.org/story", "https"},
+             {"HTTPS://example.org/story", "https"},
+             {"http://example.org/story", "http,https"},
+         })
+        EXPECT_EQ(RedirectProtocols(url), protocols) << url;
+}
+
 TEST_F(CurlWebClientTest, ReadsContentButNothingOutsideItsFolder) {
     Folder.Write("content/stories/main.txt", "Once");
     const auto secret = Folder.Write("content-private/secret.txt", "secret");
