@@ -2,7 +2,10 @@
 #include "support/Playthrough.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -15,18 +18,38 @@ struct Arguments {
     std::filesystem::path Script;
     std::optional<unsigned> MonkeySeed;
     int Taps = 500;
+    bool CheckLayout = false;
 };
 
-void Run(Arguments arguments) {
+/// The game's own choice of a language at its first start follows the device, so the driver's device prefers this one.
+void RequireLanguage(const Engine::DiskFileSystem& files, const std::filesystem::path& content,
+                     const std::string& language) {
+    const auto languages =
+        nlohmann::json::parse(files.Read(content / "locales/locales.json")).get<std::vector<std::string>>();
+    if (std::ranges::find(languages, language) == languages.end()) {
+        throw std::invalid_argument(
+            fmt::format("The content has no language '{}'; it has {}.", language, fmt::join(languages, ", ")));
+    }
+}
+
+/// False when the monkey found texts that do not fit, and was asked to look for them.
+bool Run(Arguments arguments) {
     const Engine::DiskFileSystem files;
+    RequireLanguage(files, arguments.Game.Content, arguments.Game.Language);
     std::optional<Testing::ContentCopy> content;
     if (arguments.Story) {
         content.emplace(arguments.Game.Content).SetStory(files.Read(*arguments.Story));
         arguments.Game.Content = content->Path();
     }
     Testing::GameHarness game(arguments.Game);
-    if (arguments.MonkeySeed) return Testing::Monkey(game, *arguments.MonkeySeed, arguments.Shots).Play(arguments.Taps);
-    Testing::Playthrough(game, std::cout, arguments.Shots).Play(files.Read(arguments.Script));
+    if (arguments.MonkeySeed) {
+        Testing::Monkey monkey(game, *arguments.MonkeySeed, {arguments.Shots, arguments.CheckLayout});
+        monkey.Play(arguments.Taps);
+        monkey.Report(std::cout);
+        return monkey.Found().LayoutFaults.empty();
+    }
+    Testing::Playthrough(game, std::cout, {arguments.Shots, arguments.CheckLayout}).Play(files.Read(arguments.Script));
+    return true;
 }
 
 } // namespace
@@ -47,6 +70,11 @@ int main(int argc, char** argv) try {
         ->expected(2)
         ->allow_extra_args(false)
         ->check(CLI::Range(16, 8192));
+    commandLine.add_option("--language", arguments.Game.Language, "Start in this language of the content")
+        ->capture_default_str();
+    commandLine.add_flag("--layout", arguments.CheckLayout,
+                         "Fail where a text on a settled screen is cut, leaves its box or the screen, overlaps another "
+                         "or is too small to read");
     commandLine.add_option("--taps", arguments.Taps, "How often the monkey taps")->capture_default_str();
     auto* player = commandLine.add_option_group("Player")->require_option(1);
     player->add_option("SCRIPT", arguments.Script, "The steps to play")->check(CLI::ExistingFile);
@@ -55,8 +83,7 @@ int main(int argc, char** argv) try {
 
     arguments.Game.Width = size.at(0);
     arguments.Game.Height = size.at(1);
-    Run(arguments);
-    return EXIT_SUCCESS;
+    return Run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return EXIT_FAILURE;
