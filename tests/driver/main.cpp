@@ -1,5 +1,6 @@
 #include "support/Monkey.h"
 #include "support/Playthrough.h"
+#include "support/StoryVariables.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -19,7 +20,12 @@ struct Arguments {
     std::optional<unsigned> MonkeySeed;
     int Taps = 500;
     bool CheckLayout = false;
+    bool ListVariables = false;
 };
+
+void ListVariables(const std::string& story) {
+    for (const auto& [name, uses] : Testing::VariableUses(story)) std::cout << fmt::format("{:>6}  {}\n", uses, name);
+}
 
 /// The game's own choice of a language at its first start follows the device, so the driver's device prefers this one.
 void RequireLanguage(const Engine::DiskFileSystem& files, const std::filesystem::path& content,
@@ -35,6 +41,11 @@ void RequireLanguage(const Engine::DiskFileSystem& files, const std::filesystem:
 /// False when the monkey found texts that do not fit, and was asked to look for them.
 bool Run(Arguments arguments) {
     const Engine::DiskFileSystem files;
+    if (arguments.ListVariables) {
+        if (!arguments.Story) throw std::invalid_argument("--variables reads the story that --story names.");
+        ListVariables(files.Read(*arguments.Story));
+        return true;
+    }
     RequireLanguage(files, arguments.Game.Content, arguments.Game.Language);
     std::optional<Testing::ContentCopy> content;
     if (arguments.Story) {
@@ -79,6 +90,8 @@ int main(int argc, char** argv) try {
     auto* player = commandLine.add_option_group("Player")->require_option(1);
     player->add_option("SCRIPT", arguments.Script, "The steps to play")->check(CLI::ExistingFile);
     player->add_option("--monkey", arguments.MonkeySeed, "Play at random instead")->option_text("SEED");
+    player->add_flag("--variables", arguments.ListVariables,
+                     "Play nothing, and list each variable of the story with how often it is written");
     CLI11_PARSE(commandLine, argc, argv);
 
     arguments.Game.Width = size.at(0);
