@@ -18,6 +18,8 @@ using namespace Engine;
 namespace {
 
 constexpr float PlateHeight = 88;
+/// Keeps a name of two lines off the plate's border.
+constexpr float PlateInset = 8;
 constexpr float ChoiceIconSize = 60;
 
 /// A choice that leads to a passage with one of the tags says so with an icon.
@@ -67,7 +69,8 @@ Text& AddNamePlate(Node& panel) {
     plate.Pin(Anchor::TopLeft, {PlateHeight, PlateHeight}, {Theme::Margin, PlateHeight * 0.6f}).SetActive(false);
     plate.ClipChildren().Add<Panel>(
         PanelShape{.Fill = Theme::Ink, .CornerRadius = Theme::ControlRadius, .Border = {3, Theme::Gold}});
-    plate.Add<HorizontalLayout>(LayoutOptions{.Padding = Insets::Symmetric(Theme::Margin, 0), .Squeeze = true});
+    plate.Add<HorizontalLayout>(
+        LayoutOptions{.Padding = Insets::Symmetric(Theme::Margin, PlateInset), .Squeeze = true});
 
     TextStyle style = Theme::Prose;
     style.Face.Weight = FontWeight::Bold;
