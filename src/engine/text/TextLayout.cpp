@@ -150,6 +150,16 @@ float WidthUpTo(const std::vector<Cell>& cells, std::size_t begin, std::size_t e
     return width;
 }
 
+/// Where the longest start of the line ends whose ink is no wider than `maxWidth` ems. One pass, however long the line.
+std::size_t FittingEnd(const std::vector<Cell>& cells, const Line& line, float maxWidth) {
+    float pen = -cells[line.Begin].Gap;
+    for (std::size_t i = line.Begin; i < line.End; ++i) {
+        pen += cells[i].Gap + cells[i].Advance;
+        if (cells[i].HasInk && pen > maxWidth) return i;
+    }
+    return line.End;
+}
+
 /// What does not fit even at the smallest size is cut after the last line that does, and the cut is marked with an
 /// ellipsis: the reader sees that there is more, and no line runs out of its box.
 void CutToFit(Block& block, const std::vector<Cell>& cells, const TextStyle& style, Vec2 box, float ellipsis) {
@@ -157,17 +167,15 @@ void CutToFit(Block& block, const std::vector<Cell>& cells, const TextStyle& sty
     const bool tooTall = block.Lines.size() > std::max<std::size_t>(room, 1);
     if (tooTall) block.Lines.resize(std::max<std::size_t>(room, 1));
 
-    Line& last = block.Lines.back();
     const float maxWidth = (box.x + FitTolerance) / block.FontSize;
     const bool tooWide = std::ranges::any_of(block.Lines, [&](const Line& line) { return line.Width > maxWidth; });
     if (!tooTall && !tooWide) return;
-    for (Line& line : block.Lines) {
-        while (line.End > line.Begin + 1 && WidthUpTo(cells, line.Begin, line.End) > maxWidth) --line.End;
-        line.Width = WidthUpTo(cells, line.Begin, line.End);
-    }
-    while (last.End > last.Begin && last.Width + ellipsis > maxWidth)
-        last.Width = WidthUpTo(cells, last.Begin, --last.End);
+    // A line keeps one character at least, and the last one may give up all of its own for the ellipsis.
+    for (Line& line : block.Lines) line.End = std::max(FittingEnd(cells, line, maxWidth), line.Begin + 1);
+    Line& last = block.Lines.back();
+    last.End = FittingEnd(cells, last, maxWidth - ellipsis);
     while (last.End > last.Begin && !cells[last.End - 1].HasInk) --last.End;
+    for (Line& line : block.Lines) line.Width = WidthUpTo(cells, line.Begin, line.End);
     block.Ellipsis = ellipsis;
     Resize(block, style.LineHeight);
 }
