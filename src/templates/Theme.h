@@ -49,6 +49,9 @@ inline constexpr float HeaderHeight = TapSize + 2 * Margin;
 
 inline constexpr double CharactersPerSecond = 60;
 
+/// No text shrinks below this, or it could no longer be read on the smallest phone.
+inline constexpr float SmallestText = 24;
+
 inline constexpr TextStyle Display{.Face = {FontFamily::Serif, FontWeight::Bold},
                                    .Size = 140,
                                    .Horizontal = HorizontalAlignment::Center,

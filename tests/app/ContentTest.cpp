@@ -12,6 +12,7 @@
 #include "story/Commands.h"
 #include "story/StoryParser.h"
 #include "support/ContentCopy.h"
+#include "support/LayoutCheck.h"
 #include "support/Monkey.h"
 #include "support/Playthrough.h"
 #include "support/StoryGame.h"
@@ -311,23 +312,10 @@ protected:
         return label;
     }
 
-    void ExpectEverythingFits() const {
-        std::vector<std::pair<const Text*, Rect>> shown;
-        for (const auto* text : Game.Top()->FindAllInChildren<Text>()) {
-            if (!Game.Player().IsOnScreen(text->Owner())) continue;
-            const Vec2 excess = text->Layout().Size() - text->Owner().Size();
-            EXPECT_TRUE(excess.x < 1 && excess.y < 1) << "Too long: " << text->Content();
-            EXPECT_THAT(text->Content(), testing::Not(testing::HasSubstr("{#")));
-
-            if (text->Content().empty()) continue;
-            const Rect ink = Testing::InkBounds(*text);
-            for (const auto& [other, otherInk] : shown) {
-                const Vec2 overlap = ink.Intersection(otherInk).Size();
-                EXPECT_TRUE(std::min(overlap.x, overlap.y) < 1)
-                    << "Overlap: " << text->Content() << " and " << other->Content();
-            }
-            shown.emplace_back(text, ink);
-        }
+    void ExpectEverythingFits() {
+        Game.Settle();
+        EXPECT_THAT(Testing::LayoutFaults(Game), IsEmpty());
+        EXPECT_THAT(Game.Texts(), testing::Each(testing::Not(testing::HasSubstr("{#"))));
         for (const auto* control : Game.Player().Tappables()) {
             const Vec2 size = control->Owner().Size();
             EXPECT_GE(std::min(size.x, size.y), Theme::TapSize - 0.5f) << "Too small: " << control->Owner().Name();

@@ -54,6 +54,21 @@ TEST(MapDescription, TakesWhatFitsTheFormAndPassesOverTheRest) {
     }
 }
 
+TEST(MapDescription, WarnsOfEachLineThatNamesNoPlaceAndOfTheEndOfALineThatItLeavesOut) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"~a\ngate>@blink>>~b\nsign\n\n  \n", {}},
+        {"~a\nmarsh>@blink>flight:a note>>",
+         {"The map passes over '>flight:a note>>' at the end of the line 'marsh>@blink>flight:a note>>'."}},
+        {"~a\ndoor>walk\ntree oak",
+         {"The map passes over '>walk' at the end of the line 'door>walk'.",
+          "The map passes over the line 'tree oak': it names no place."}},
+    };
+    for (const auto& [text, warnings] : cases) {
+        MapRequestData::Parse(text);
+        EXPECT_EQ(Testing::TestLog::TakeWarnings(), warnings) << text;
+    }
+}
+
 struct OverTheStory : testing::Test, Testing::StoryGame {
     OverTheStory() : StoryGame(":: Start\nBegin.") { Play("see Begin."); }
 

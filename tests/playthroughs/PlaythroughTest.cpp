@@ -1,4 +1,5 @@
-// Plays every NAME.play of this folder. Two kinds of comment in a script speak to this test:
+// Plays every NAME.play of this folder, and fails where a text on a screen that it passes does not fit. Two kinds of
+// comment in a script speak to this test:
 //
 //     # story: FILE    the story to play, from the folder "stories"; without it the shipped one is played
 //     # logs: TEXT     an error containing TEXT is expected, once or more; any other error fails the test
@@ -44,7 +45,7 @@ TEST_P(Script, PlaysToItsEnd) {
 
     GameHarness game({.Content = content.Path()});
     std::ostringstream transcript;
-    EXPECT_NO_THROW(Playthrough(game, transcript).Play(script)) << transcript.str();
+    EXPECT_NO_THROW(Playthrough(game, transcript, {.CheckLayout = true}).Play(script)) << transcript.str();
     game.Quit();
 
     auto errors = TakeAllErrors();

@@ -4,6 +4,7 @@
 #include "support/Playthrough.h"
 #include "support/TestLog.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <sstream>
@@ -23,10 +24,10 @@ protected:
     void SetStoryFile(const std::string& file) const { Content.SetStory(ReadFile(Stories / file)); }
 
     /// What the first failed step said, or nothing when the script played to its end.
-    std::optional<std::string> FailureOf(std::string_view script) {
+    std::optional<std::string> FailureOf(std::string_view script, PlaythroughOptions options = {}) {
         std::ostringstream transcript;
         try {
-            Playthrough(*Game, transcript).Play(script);
+            Playthrough(*Game, transcript, std::move(options)).Play(script);
         } catch (const std::exception& error) {
             return error.what();
         }
@@ -66,6 +67,14 @@ TEST_F(ScriptPlayer, SwipesOnlyOnceTheCardsOrHeroesHaveSettled) {
     }
 }
 
+TEST_F(ScriptPlayer, SeesATextOnlyOnceItsScreenHasSettled) {
+    SetStoryFile("cards.txt");
+    Game.emplace(GameOptions{.Content = Content.Path()});
+    // The card screen fades in, and its texts are readable long before it is opaque.
+    ASSERT_EQ(FailureOf("tap @agree\ntap The auditor\nsee Tamsin Reed"), std::nullopt);
+    EXPECT_EQ(Game->Top()->EffectiveTraits().Opacity, 1);
+}
+
 TEST_F(ScriptPlayer, TapsAPlaceOnlyOnceTheMapIsStill) {
     SetStoryFile("crossing.txt");
     Game.emplace(GameOptions{.Content = Content.Path()});
@@ -102,6 +111,63 @@ TEST_F(ScriptPlayer, KeepsTheWholeTextOfAFailureThatShowsAControlCharacter) {
     EXPECT_THAT(*failure, HasSubstr("Nowhere\\u{0000} at all"));
     EXPECT_THAT(*failure, HasSubstr("Before\\u{0000}after."));
     EXPECT_THAT(*failure, HasSubstr("Taking taps: "));
+}
+
+/// The shipped interface's words, with a long name for the palace on the map.
+std::string LongPlaceName(std::string words) {
+    constexpr std::string_view Short = R"("place_palace": "Palace")";
+    return words.replace(words.find(Short), Short.size(),
+                         R"("place_palace": "Summer Palace of the Northern Breakwaters and Tidal Archives")");
+}
+
+/// Each text of the story, written as long as an author may, in its place.
+struct LongText {
+    std::string_view Story;
+    std::string_view Script;
+    std::string Language = "en";
+    int Width = 540;
+    int Height = 960;
+};
+
+TEST_F(ScriptPlayer, FindsThatEveryTextOfAStoryFitsAtAnyLength) {
+    constexpr std::string_view SpanishSpeaker = R"(:: Start
+Superintendent of the Northern Breakwaters and Tidal Archives:: The tide tables are late again.
+[[Read them->Start]]
+
+:: LocalizationTable
+id,en,es
+#Start#speaker#1,Superintendent of the Northern Breakwaters and Tidal Archives,Superintendente de los Rompeolas del Norte y de los Archivos de las Mareas
+#Start#text#1,The tide tables are late again.,Las tablas de las mareas llegan tarde otra vez.
+#Start#link#1,Read them,Leerlas
+)";
+    const auto longTexts = ReadFile(Stories / "long-texts.txt");
+    const LongText cases[] = {
+        {longTexts, "tap @agree\ntap Meet the superintendent\nsee tide tables"},
+        {longTexts, "tap @agree\ntap Meet the superintendent\nsee tide tables", "en", 1080, 1920},
+        {SpanishSpeaker, "tap @agree\nsee llegan tarde", "es"},
+        {longTexts, "tap @agree\ntap Open the box\nsee sandbags shall"},
+        {longTexts, "tap @agree\ntap Hire an archivist for the tidal records\ntap The auditor\nsee Audited"},
+        {longTexts, "tap @agree\ntap Go to the archive\ntap Pay the clerks of the tidal archive (2 diamonds)"},
+        {longTexts, "tap @agree\ntap @menu\ntap @map\nsee Breakwaters"},
+    };
+    for (const auto& [story, script, language, width, height] : cases) {
+        SCOPED_TRACE(script);
+        Content.SetStory(story);
+        Content.Write("locales/en.json", LongPlaceName(ReadFile(ContentFolder() / "locales/en.json")));
+        Game.emplace(GameOptions{.Content = Content.Path(), .Language = language, .Width = width, .Height = height});
+        EXPECT_EQ(FailureOf(script, {.CheckLayout = true}), std::nullopt);
+    }
+}
+
+TEST_F(ScriptPlayer, NamesEachTextThatDoesNotFitAndTheScreenItIsOn) {
+    const std::string name(300, 'W');
+    Content.SetStory(fmt::format(":: Start\n{}:: Hello.\n[[Onward->Start]]", name));
+    Game.emplace(GameOptions{.Content = Content.Path()});
+    const auto failure = FailureOf("tap @agree\nsee Hello.", {.CheckLayout = true});
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(*failure, HasSubstr("line 2: see Hello.: A text does not fit.\nHud: 'WWW"));
+    EXPECT_THAT(*failure, HasSubstr("' is cut"));
+    EXPECT_EQ(FailureOf("tap Onward"), std::nullopt) << "Without the check, it plays on.";
 }
 
 } // namespace

@@ -60,6 +60,35 @@ void GameHarness::WaitFor(std::string_view part) const {
     _player->WaitUntil([&] { return Shows(part); }, fmt::format("the text '{}'", part));
 }
 
+std::vector<GameHarness::Stance> GameHarness::Pose() const {
+    std::vector<Stance> pose;
+    const auto* top = Top();
+    if (!top) return pose;
+    pose.push_back({top->WorldBounds(), top->EffectiveTraits().Opacity});
+    for (const auto* text : top->FindAllInChildren<Text>()) {
+        if (!_player->IsOnScreen(text->Owner())) continue;
+        pose.push_back({text->Owner().WorldBounds(), text->Owner().EffectiveTraits().Opacity * text->Alpha(),
+                        text->VisibleCharacters()});
+    }
+    return pose;
+}
+
+// Only the screen counts, for the game may well go on moving elsewhere, or towards the next screen.
+void GameHarness::Settle() {
+    int stillFrames = 0;
+    auto last = Pose();
+    _player->WaitUntil(
+        [&] {
+            auto pose = Pose();
+            const bool opaque = !pose.empty() && pose.front().Opacity == 1;
+            stillFrames = opaque && pose == last ? stillFrames + 1 : 0;
+            last = std::move(pose);
+            // A group takes two frames to resize to new words.
+            return stillFrames > 2;
+        },
+        "the screen to settle");
+}
+
 void GameHarness::Quit() {
     _player.reset();
     _game.reset();

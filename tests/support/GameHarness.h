@@ -40,6 +40,9 @@ public:
     std::vector<std::string> Texts() const;
     bool Shows(std::string_view part) const;
     void WaitFor(std::string_view part) const;
+    /// Until the top screen is opaque, and it and its texts have stood still, kept their opacity and typed nothing more
+    /// for three frames.
+    void Settle();
 
     /// Each quits in order. The next launch finds the same data folder.
     void Quit();
@@ -54,6 +57,14 @@ public:
 
 private:
     void Step();
+    struct Stance {
+        Engine::Rect Bounds;
+        float Opacity = 1;
+        std::size_t Typed = 0;
+        bool operator==(const Stance&) const = default;
+    };
+    /// Where the top screen and each of its texts on screen stand, how opaque they are and how much is typed.
+    std::vector<Stance> Pose() const;
 
     GameOptions _options;
     TempFolder _freshData;

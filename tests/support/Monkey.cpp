@@ -1,15 +1,19 @@
 #include "support/Monkey.h"
 
 #include "base/EnumText.h"
+#include "base/Log.h"
 #include "minigames/speech/SpeechNodeHepler.h"
 #include "play/story/StoryData.h"
 #include "play/wallet/WalletData.h"
+#include "support/LayoutCheck.h"
 #include "support/SaveCopies.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <ostream>
 
 namespace Testing {
 namespace {
@@ -23,21 +27,94 @@ double Appeal(const TapArea& control) {
     return name == "confirm" || name == "map" ? 0.15 : 1;
 }
 
+/// While it lives, it also hands the story engine's complaints of a link to a missing passage to `heard`, and the log
+/// goes on as before.
+class MissingPassageListener {
+public:
+    explicit MissingPassageListener(std::function<void(std::string)> heard)
+        : _previous(Base::Log::SetSink([this](Base::Log::Severity severity, std::string_view line) {
+              if (line.find(Complaint) != line.npos) {
+                  const std::scoped_lock lock(_mutex);
+                  _heard.emplace_back(line);
+              }
+              if (_previous) _previous(severity, line);
+          })),
+          _onHeard(std::move(heard)) {}
+    MissingPassageListener(const MissingPassageListener&) = delete;
+    MissingPassageListener& operator=(const MissingPassageListener&) = delete;
+    ~MissingPassageListener() { Base::Log::SetSink(std::move(_previous)); }
+
+    /// On the main thread.
+    void Deliver() {
+        std::vector<std::string> heard;
+        {
+            const std::scoped_lock lock(_mutex);
+            heard.swap(_heard);
+        }
+        for (auto& line : heard) _onHeard(std::move(line));
+    }
+
+private:
+    static constexpr std::string_view Complaint = "there is no passage with id";
+
+    std::mutex _mutex;
+    std::vector<std::string> _heard;
+    Base::Log::Sink _previous;
+    std::function<void(std::string)> _onHeard;
+};
+
+/// The passage's name in the engine's complaint, which quotes the id in its record form.
+std::string TargetIn(std::string_view line) {
+    constexpr std::string_view Before = "'PassageId { Value = ";
+    constexpr std::string_view After = " }'";
+    const auto start = line.find(Before);
+    const auto end = line.rfind(After);
+    return start != line.npos && end != line.npos && start + Before.size() <= end
+               ? std::string(line.substr(start + Before.size(), end - start - Before.size()))
+               : std::string(line);
+}
+
+/// A key such as "{#Arrival#text#1}" names the passage whose row is missing.
+std::string PassageOfKey(std::string_view key) {
+    const auto kind = key.rfind('#', key.rfind('#') - 1);
+    return std::string(key.substr(2, kind == key.npos || kind < 2 ? 0 : kind - 2));
+}
+
 } // namespace
 
 void Monkey::Play(int taps) {
+    // The game it was started on may have kept its save aside as it started; one that it saves itself must load.
+    const auto& player = _game.Player();
+    player.WaitUntil([&] { return !player.Tappables().empty(); }, "the game to start");
+    _savesKeptBefore = SaveCopies(_game.Device().DataFolder()).size();
+    MissingPassageListener listener([this](const std::string& line) { NoteLinkToNowhere(TargetIn(line)); });
     _game.SetFrameTime(Seconds(1 / Between(15, 60)));
     for (int tap = 1; tap <= taps; ++tap) {
         try {
-            TakePictureOfNewPassage();
+            LookAtScreen();
             Dawdle();
             Act();
+            listener.Deliver();
             CheckBalances();
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("tap {}: {}", tap, error.what()));
         }
     }
     Relaunch();
+    listener.Deliver();
+}
+
+void Monkey::Report(std::ostream& out) const {
+    const auto list = [&](const std::set<std::string>& lines, std::string_view heading) {
+        if (lines.empty()) return;
+        out << heading << '\n';
+        for (const auto& line : lines) out << "  " << line << '\n';
+    };
+    list(_found.MissingRows, "Texts shown as their key, for want of a row in the table:");
+    list(_found.LinksToNowhere, "Links that lead to no passage:");
+    list(_found.LayoutFaults, "Texts that do not fit:");
+    if (_found.IsEmpty())
+        out << "Every passage that was played showed its texts, and every link that was tapped led on.\n";
 }
 
 void Monkey::Dawdle() {
@@ -77,16 +154,17 @@ void Monkey::Relaunch() {
     const auto& player = _game.Player();
     player.WaitUntil([&] { return !player.Tappables().empty(); }, "the game to start");
     if (player.FindTappableNamed("retry")) throw std::runtime_error("The game did not start again.");
-    if (const auto copies = SaveCopies(_game.Device().DataFolder()); !copies.empty())
-        throw std::runtime_error(fmt::format("The save did not load, and is kept as {}.", copies.front()));
+    if (const auto copies = SaveCopies(_game.Device().DataFolder()); copies.size() > _savesKeptBefore)
+        throw std::runtime_error(fmt::format("The save did not load, and is kept as {}.", copies.back()));
 }
 
 // The menu and the restart nearly always answer, so they would hide a story that has come to a halt.
 bool Monkey::HasWayOn() const {
     const auto& story = _game.Services().Resolve<Game::StoryData>();
-    if (!story.Story) return false;
-    const auto& passage = story.Story->Passages->At(story.CurrentSnapshot.PassageId);
-    if (Game::SpeechNodeHepler::AllDescendants<Corvantis::Story::Nodes::Link>(passage).empty()) return true;
+    // Until the game has moved on, the resume point may name a passage that a saved game had and the story lacks.
+    const auto* passage = story.Story ? story.Story->Passages->Find(story.CurrentSnapshot.PassageId) : nullptr;
+    if (!passage) return false;
+    if (Game::SpeechNodeHepler::AllDescendants<Corvantis::Story::Nodes::Link>(*passage).empty()) return true;
 
     return std::ranges::any_of(_game.Player().Tappables(), [](const TapArea* control) {
         return dynamic_cast<const Button*>(control) && Appeal(*control) == 1;
@@ -101,17 +179,59 @@ void Monkey::CheckBalances() const {
     }
 }
 
-void Monkey::TakePictureOfNewPassage() {
-    const auto& story = _game.Services().Resolve<Game::StoryData>();
-    if (!_shots || !story.Story || _pictured == story.CurrentSnapshot.PassageId) return;
-    _pictured = story.CurrentSnapshot.PassageId;
-    _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
-    _game.Player().Pass(1s);
+// Keys are looked for everywhere it goes; the slower looks only where it has not looked yet.
+void Monkey::LookAtScreen() {
+    for (const auto& text : _game.Texts()) {
+        for (auto start = text.find("{#"); start != text.npos; start = text.find("{#", start + 2)) {
+            const auto end = text.find('}', start);
+            const auto key = std::string_view(text).substr(start, end == text.npos ? end : end - start + 1);
+            _found.MissingRows.insert(fmt::format("In '{}': {}", Printable(PassageOfKey(key)), Printable(key)));
+        }
+    }
 
+    const auto* top = _game.Top();
+    const auto& story = _game.Services().Resolve<Game::StoryData>();
+    const bool newPassage = _options.Shots && story.Story && _pictured != story.CurrentSnapshot.PassageId.Value;
+    const std::pair screen{top ? top->Name() : std::string(), Passage()};
+    const bool newScreen = _options.CheckLayout && top && _looked != screen;
+    if (!newPassage && !newScreen) return;
+
+    _game.Player().WaitUntil([this] { return HasWayOn(); }, "a way on");
+    _game.Settle();
+    if (newPassage) TakePicture(story.CurrentSnapshot.PassageId.Value);
+    if (_options.CheckLayout) {
+        _looked = {_game.Top() ? _game.Top()->Name() : std::string(), Passage()};
+        for (auto& fault : LayoutFaults(_game))
+            _found.LayoutFaults.insert(fmt::format("In '{}', {}", Passage(), fault));
+    }
+}
+
+// The picture is named after the passage that it shows, which may be a later one than the monkey came to.
+void Monkey::TakePicture(const std::string& passage) {
+    _pictured = passage;
     // The passage's name is the story's text, so only its letters and digits go into the file's name.
-    auto name = _pictured->Value;
+    auto name = passage;
     std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '-');
-    _game.SavePicture(*_shots / fmt::format("{:03}-{}.png", ++_pictures, name));
+    _game.SavePicture(*_options.Shots / fmt::format("{:03}-{}.png", ++_pictures, name));
+}
+
+// A link to a missing passage leaves the game where it was, so the link is one of the passage's own.
+void Monkey::NoteLinkToNowhere(const std::string& target) {
+    const auto& story = _game.Services().Resolve<Game::StoryData>();
+    const auto* passage = story.Story ? story.Story->Passages->Find(story.CurrentSnapshot.PassageId) : nullptr;
+    std::string label = target;
+    if (passage) {
+        for (const auto& link : Game::SpeechNodeHepler::AllDescendants<Corvantis::Story::Nodes::Link>(*passage)) {
+            if (link.PassageId.Value == target) label = link.Value.value_or(target);
+        }
+    }
+    _found.LinksToNowhere.insert(fmt::format("In '{}': '{}' leads to '{}', which does not exist", Printable(Passage()),
+                                             Printable(label), Printable(target)));
+}
+
+std::string Monkey::Passage() const {
+    const auto& story = _game.Services().Resolve<Game::StoryData>();
+    return story.Story ? story.CurrentSnapshot.PassageId.Value : std::string();
 }
 
 bool Monkey::Chance(double probability) {

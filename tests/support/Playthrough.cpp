@@ -4,6 +4,7 @@
 #include "base/Unicode.h"
 #include "engine/ui/Carousel.h"
 #include "play/map/Map.h"
+#include "support/LayoutCheck.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ void Playthrough::Play(std::string_view script) {
         const auto verb = line.substr(0, line.find_first_of(" \t"));
         try {
             Perform(verb, Base::Trim(line.substr(verb.size())));
+            if (_options.CheckLayout) CheckLayout();
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, Printable(line), error.what()));
         }
@@ -38,7 +40,11 @@ void Playthrough::Perform(std::string_view verb, std::string_view argument) {
     if (verb == "relaunch") return _game.Relaunch();
     if (argument.empty()) throw std::invalid_argument("The step is unknown, or lacks its argument.");
 
-    if (verb == "see") return _game.WaitFor(argument);
+    if (verb == "see") {
+        _game.WaitFor(argument);
+        // A picture taken next should show the screen as the player reads it, not halfway through its fade.
+        return _game.Settle();
+    }
     if (verb == "tap") return Tap(argument);
     if (verb == "swipe") return Swipe(argument);
     if (verb == "wait") return Wait(argument);
@@ -49,7 +55,7 @@ void Playthrough::Perform(std::string_view verb, std::string_view argument) {
         throw std::runtime_error(fmt::format("It is there.\nOn screen: {}", fmt::join(shown, " | ")));
     }
     if (verb == "shot") {
-        if (_shots) _game.SavePicture(*_shots / fmt::format("{}.png", argument));
+        if (_options.Shots) _game.SavePicture(*_options.Shots / fmt::format("{}.png", argument));
         return;
     }
     throw std::invalid_argument("The step is unknown.");
@@ -68,6 +74,8 @@ void Playthrough::Tap(std::string_view label) const {
     };
     awaitControl();
     player.Pass(1.5s);
+    // The screen that the player taps on is one that the script passes, too.
+    if (_options.CheckLayout) CheckLayout();
     awaitControl();
     player.Tap(*FindControl(label));
 }
@@ -102,6 +110,12 @@ void Playthrough::Wait(std::string_view seconds) const {
     const auto time = Base::ParseNumber(seconds);
     if (!time) throw std::invalid_argument("A wait takes a number of seconds.");
     _game.Player().Pass(Seconds(*time));
+}
+
+void Playthrough::CheckLayout() const {
+    _game.Settle();
+    if (const auto faults = LayoutFaults(_game); !faults.empty())
+        throw std::runtime_error(fmt::format("A text does not fit.\n{}", fmt::join(faults, "\n")));
 }
 
 void Play(GameHarness& game, std::string_view script) {

@@ -8,7 +8,7 @@ namespace Testing {
 
 /// Plays a script: one step a line, and `#` comments.
 ///
-///     see TEXT        wait until a fully typed text of the top screen contains TEXT
+///     see TEXT        wait until a fully typed text of the top screen contains TEXT, and the screen has settled
 ///     absent TEXT     none does now
 ///     tap LABEL       wait until a control with that label would take a tap, let 1.5 s pass, tap it; on a map,
 ///                     wait also until the map is still
@@ -18,10 +18,18 @@ namespace Testing {
 ///     wait SECONDS
 ///     shot NAME       write NAME.png into the folder for shots, if there is one
 ///     relaunch        quit in order, and start again on the same data folder
+///
+/// Checking the layout, it looks at the screen after each step, once the screen has settled, and a step after which a
+/// text does not fit (see LayoutFaults) fails.
+struct PlaythroughOptions {
+    std::optional<std::filesystem::path> Shots;
+    bool CheckLayout = false;
+};
+
 class Playthrough {
 public:
-    Playthrough(GameHarness& game, std::ostream& transcript, std::optional<std::filesystem::path> shots = {})
-        : _game(game), _transcript(transcript), _shots(std::move(shots)) {}
+    Playthrough(GameHarness& game, std::ostream& transcript, PlaythroughOptions options = {})
+        : _game(game), _transcript(transcript), _options(std::move(options)) {}
 
     /// Throws at the first step that fails, with its line number, what was on screen and the controls that took taps,
     /// each as a step would name it.
@@ -33,10 +41,11 @@ private:
     const Engine::Node* FindControl(std::string_view label) const;
     void Swipe(std::string_view direction) const;
     void Wait(std::string_view seconds) const;
+    void CheckLayout() const;
 
     GameHarness& _game;
     std::ostream& _transcript;
-    std::optional<std::filesystem::path> _shots;
+    PlaythroughOptions _options;
 };
 
 /// For a few steps in the middle of a test.

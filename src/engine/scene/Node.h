@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct LayoutHints {
     std::optional<float> Width;
     std::optional<float> Height;
     float MinHeight = 0;
+    /// Caps a width that is measured, such as that of a node that grows with its words.
+    float MaxWidth = std::numeric_limits<float>::infinity();
     /// When positive, the child's length is that share of the room that the others leave.
     float Flexible = 0;
     /// The group leaves the child where its anchors put it.

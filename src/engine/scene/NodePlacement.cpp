@@ -68,7 +68,7 @@ Node& Node::Hint(const LayoutHints& hints) {
 float Node::PreferredWidth() const {
     if (_hints.Width) return *_hints.Width;
     for (const auto& component : _components) {
-        if (const auto width = component->MeasureWidth()) return *width;
+        if (const auto width = component->MeasureWidth()) return std::min(*width, _hints.MaxWidth);
     }
     return _hints.Flexible > 0 ? 0 : SizeDelta.x;
 }

@@ -13,6 +13,7 @@ namespace {
 
 // A box made as wide as a text's preferred size must hold it, whatever rounding has done to the width since.
 constexpr float FitTolerance = 0.05f;
+constexpr char32_t Ellipsis = U'\u2026';
 
 /// A character measured in ems.
 struct Cell {
@@ -37,10 +38,21 @@ bool IsInvisible(char32_t character) {
            (character >= U'\u200B' && character <= U'\u200F') || (character >= U'\u2028' && character <= U'\u202E');
 }
 
+/// An amount and the word after it, such as "15 crowns", are read as one: a line never ends between them.
+void KeepAmountsWhole(const std::u32string& characters, std::vector<char>& breaks) {
+    for (std::size_t i = 1; i + 1 < characters.size(); ++i) {
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && Base::IsWhiteSpace(characters[i]) &&
+            Base::IsDigit(characters[i - 1]) && Base::IsLetter(characters[i + 1])) {
+            breaks[i] = LINEBREAK_NOBREAK;
+        }
+    }
+}
+
 std::vector<Cell> Measure(const IFontMetrics& fonts, const StyledText& text, float letterSpacing) {
     const std::vector<utf32_t> characters(text.Characters.begin(), text.Characters.end());
     std::vector<char> breaks(characters.size());
     set_linebreaks_utf32(characters.data(), characters.size(), nullptr, breaks.data());
+    KeepAmountsWhole(text.Characters, breaks);
 
     std::vector<Cell> cells(characters.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -87,12 +99,22 @@ struct Block {
     float FontSize = 0;
     std::vector<Line> Lines;
     Vec2 Size{0, 0};
+    /// In ems: the room that the ellipsis of a cut text takes at the end of its last line.
+    float Ellipsis = 0;
 };
+
+void Resize(Block& block, float lineHeight) {
+    block.Size.x = 0;
+    for (const Line& line : block.Lines) {
+        const float ellipsis = &line == &block.Lines.back() ? block.Ellipsis : 0;
+        block.Size.x = std::max(block.Size.x, (line.Width + ellipsis) * block.FontSize);
+    }
+    block.Size.y = static_cast<float>(block.Lines.size()) * lineHeight * block.FontSize;
+}
 
 Block Wrap(const std::vector<Cell>& cells, const TextStyle& style, float fontSize, float width) {
     Block block{fontSize, BreakLines(cells, style.Wrap ? (width + FitTolerance) / fontSize : TextLayout::Unbounded)};
-    for (const Line& line : block.Lines) block.Size.x = std::max(block.Size.x, line.Width * fontSize);
-    block.Size.y = static_cast<float>(block.Lines.size()) * style.LineHeight * fontSize;
+    Resize(block, style.LineHeight);
     return block;
 }
 
@@ -117,6 +139,47 @@ Block WrapToFit(const std::vector<Cell>& cells, const TextStyle& style, Vec2 box
     return ShrinkToFit(cells, style, box);
 }
 
+/// In ems, up to the last character with ink before `end`.
+float WidthUpTo(const std::vector<Cell>& cells, std::size_t begin, std::size_t end) {
+    float pen = -cells[begin].Gap;
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        pen += cells[i].Gap + cells[i].Advance;
+        if (cells[i].HasInk) width = pen;
+    }
+    return width;
+}
+
+/// Where the longest start of the line ends whose ink is no wider than `maxWidth` ems. One pass, however long the line.
+std::size_t FittingEnd(const std::vector<Cell>& cells, const Line& line, float maxWidth) {
+    float pen = -cells[line.Begin].Gap;
+    for (std::size_t i = line.Begin; i < line.End; ++i) {
+        pen += cells[i].Gap + cells[i].Advance;
+        if (cells[i].HasInk && pen > maxWidth) return i;
+    }
+    return line.End;
+}
+
+/// What does not fit even at the smallest size is cut after the last line that does, and the cut is marked with an
+/// ellipsis: the reader sees that there is more, and no line runs out of its box.
+void CutToFit(Block& block, const std::vector<Cell>& cells, const TextStyle& style, Vec2 box, float ellipsis) {
+    const auto room = static_cast<std::size_t>((box.y + FitTolerance) / (style.LineHeight * block.FontSize));
+    const bool tooTall = block.Lines.size() > std::max<std::size_t>(room, 1);
+    if (tooTall) block.Lines.resize(std::max<std::size_t>(room, 1));
+
+    const float maxWidth = (box.x + FitTolerance) / block.FontSize;
+    const bool tooWide = std::ranges::any_of(block.Lines, [&](const Line& line) { return line.Width > maxWidth; });
+    if (!tooTall && !tooWide) return;
+    // A line keeps one character at least, and the last one may give up all of its own for the ellipsis.
+    for (Line& line : block.Lines) line.End = std::max(FittingEnd(cells, line, maxWidth), line.Begin + 1);
+    Line& last = block.Lines.back();
+    last.End = FittingEnd(cells, last, maxWidth - ellipsis);
+    while (last.End > last.Begin && !cells[last.End - 1].HasInk) --last.End;
+    for (Line& line : block.Lines) line.Width = WidthUpTo(cells, line.Begin, line.End);
+    block.Ellipsis = ellipsis;
+    Resize(block, style.LineHeight);
+}
+
 /// Alignments are declared in the order start, middle, end.
 template <class Alignment>
 float FractionOf(Alignment alignment) {
@@ -129,24 +192,32 @@ TextLayout::TextLayout(const IFontMetrics& fonts, std::string_view text, const T
     : _alignment(FractionOf(style.Horizontal), 1 - FractionOf(style.Vertical)) {
     const StyledText styled = ReadMarkup(text, style);
     const std::vector<Cell> cells = Measure(fonts, styled, style.LetterSpacing);
-    const Block block = WrapToFit(cells, style, box);
+    Block block = WrapToFit(cells, style, box);
+    if (style.MinSize > 0 && !block.Lines.empty() && !Fits(block, box) && std::isfinite(box.x) &&
+        std::isfinite(box.y)) {
+        CutToFit(block, cells, style, box, fonts.Advance(style.Face, Ellipsis));
+    }
 
     _plainText = Base::Encode(styled.Characters);
     _characterCount = cells.size();
     _lineCount = block.Lines.size();
     _fontSize = block.FontSize;
     _size = block.Size;
+    _isCut = block.Ellipsis > 0;
 
     // Capitals stand in the middle of their line, so that a label looks centred in any font.
     float baseline = -(style.LineHeight + fonts.CapitalHeight(style.Face)) / 2;
     for (const Line& line : block.Lines) {
-        float pen = (_size.x / _fontSize - line.Width) * _alignment.x - cells[line.Begin].Gap;
+        const bool endsInEllipsis = _isCut && &line == &block.Lines.back();
+        const float width = line.Width + (endsInEllipsis ? block.Ellipsis : 0);
+        float pen = (_size.x / _fontSize - width) * _alignment.x - cells[line.Begin].Gap;
         for (std::size_t i = line.Begin; i < line.End; ++i) {
             pen += cells[i].Gap;
             if (cells[i].HasInk)
                 _glyphs.push_back({styled.Characters[i], styled.Faces[i], i, Vec2(pen, baseline) * _fontSize});
             pen += cells[i].Advance;
         }
+        if (endsInEllipsis) _glyphs.push_back({Ellipsis, style.Face, line.End, Vec2(pen, baseline) * _fontSize});
         baseline -= style.LineHeight;
     }
 }

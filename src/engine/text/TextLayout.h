@@ -41,6 +41,9 @@ public:
     Vec2 Size() const { return _size; }
     /// The style's size, or less when the text had to shrink.
     float FontSize() const { return _fontSize; }
+    /// Whether a text that may shrink was still too large for its box at its smallest size, and so ends early with an
+    /// ellipsis. Its plain text and characters are still all of it; only the glyphs stop.
+    bool IsCut() const { return _isCut; }
 
     /// In reading order, without white space.
     const std::vector<PlacedGlyph>& Glyphs() const { return _glyphs; }
@@ -52,6 +55,7 @@ private:
     std::size_t _characterCount = 0;
     std::size_t _lineCount = 0;
     float _fontSize = 0;
+    bool _isCut = false;
     Vec2 _size{0, 0};
     Vec2 _alignment{0, 0};
     std::vector<PlacedGlyph> _glyphs;

@@ -1,5 +1,6 @@
 #include "play/map/MapRequestData.h"
 
+#include "base/Log.h"
 #include "base/RecordText.h"
 #include "base/Unicode.h"
 
@@ -65,17 +66,33 @@ Transition ReadTransition(std::string_view rest) {
     return Transition::Gameplay(std::string(rest));
 }
 
-std::optional<MapObjectData> ReadObject(std::string_view line) {
-    line = Base::TrimStart(line);
+/// The author hears of every line that makes no place, and of the end of a line that the place leaves out.
+void WarnOfDropped(std::string_view line, std::string_view dropped) {
+    if (dropped.size() == line.size()) {
+        return Base::Log::Warning("The map passes over the line '{}': it names no place.", Base::Log::Outside(line));
+    }
+    Base::Log::Warning("The map passes over '{}' at the end of the line '{}'.", Base::Log::Outside(dropped),
+                       Base::Log::Outside(line));
+}
+
+std::optional<MapObjectData> ReadObject(std::string_view whole) {
+    auto line = Base::TrimStart(whole);
     auto word = TakeWord(line);
     const bool endsLine = line.empty();
 
     auto id = TakeName(word, endsLine);
-    if (!id) return std::nullopt;
-    return MapObjectData{.Id = std::move(*id),
+    if (!id) {
+        if (!Base::IsBlank(whole)) WarnOfDropped(whole, whole);
+        return std::nullopt;
+    }
+    MapObjectData object{.Id = std::move(*id),
                          .AppearAnimations = TakeEntries(word, '@', endsLine),
                          .TransitionAnimations = TakeEntries(word, '>', false),
                          .TransitionOption = endsLine ? ReadTransition(word) : Transition::None()};
+    // What is left of the line follows on from what is left of its first word.
+    const auto rest = endsLine && word.starts_with(Arrow) ? "" : whole.substr(whole.size() - word.size() - line.size());
+    if (const auto dropped = Base::TrimEnd(rest); !dropped.empty()) WarnOfDropped(whole, dropped);
+    return object;
 }
 
 std::vector<MapObjectData> ReadObjects(std::string_view body) {

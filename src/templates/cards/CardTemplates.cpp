@@ -19,7 +19,9 @@ namespace {
 constexpr float SheetBase = 460;
 constexpr float SheetShare = 0.3f;
 constexpr float DotsHeight = 76;
-constexpr float NameHeight = 136;
+/// Two lines of a title at its smallest, above its rule.
+constexpr float NameHeight = 156;
+constexpr float NameRuleRoom = 28;
 constexpr float FooterHeight = Theme::ButtonHeight + 2 * Theme::Gap;
 constexpr float PictureWidth = 840;
 constexpr int ScoreSteps = 5;
@@ -76,7 +78,9 @@ Node& AddSheet(Node& screen) {
 Text& AddName(Node& sheet) {
     auto& name = sheet.AddChild("Name").PinTop(NameHeight, Insets::Symmetric(Theme::Padding, 0));
     name.AddChild("Rule").Pin(Anchor::Bottom, {160, 6}, {0, 10}).Add<Panel>(Theme::Gold, 3);
-    return name.Add<Text>(Theme::Title, Theme::Ink);
+    return name.AddChild("Words")
+        .Stretch({.Top = Theme::SmallGap, .Bottom = NameRuleRoom})
+        .Add<Text>(Theme::Title, Theme::Ink);
 }
 
 ScrollView& AddDetails(Node& sheet) {

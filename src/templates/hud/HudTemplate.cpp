@@ -18,6 +18,8 @@ using namespace Engine;
 namespace {
 
 constexpr float PlateHeight = 88;
+/// Keeps a name of two lines off the plate's border.
+constexpr float PlateInset = 8;
 constexpr float ChoiceIconSize = 60;
 
 /// A choice that leads to a passage with one of the tags says so with an icon.
@@ -62,16 +64,20 @@ ChoiceButton& BuildChoiceButton(Node& parent, const Kit& kit) {
 }
 
 Text& AddNamePlate(Node& panel) {
-    auto& plate = panel.AddChild("Speaker").Hint({.Ignored = true});
+    // The plate grows with the name up to the panel's width; a longer name shrinks, then takes two lines.
+    auto& plate = panel.AddChild("Speaker").Hint({.MaxWidth = Theme::ColumnWidth - 2 * Theme::Margin, .Ignored = true});
     plate.Pin(Anchor::TopLeft, {PlateHeight, PlateHeight}, {Theme::Margin, PlateHeight * 0.6f}).SetActive(false);
     plate.ClipChildren().Add<Panel>(
         PanelShape{.Fill = Theme::Ink, .CornerRadius = Theme::ControlRadius, .Border = {3, Theme::Gold}});
-    plate.Add<HorizontalLayout>(LayoutOptions{.Padding = Insets::Symmetric(Theme::Margin, 0)});
+    plate.Add<HorizontalLayout>(
+        LayoutOptions{.Padding = Insets::Symmetric(Theme::Margin, PlateInset), .Squeeze = true});
 
     TextStyle style = Theme::Prose;
     style.Face.Weight = FontWeight::Bold;
+    style.MinSize = Theme::Label.MinSize;
     style.Vertical = VerticalAlignment::Middle;
-    style.Wrap = false;
+    style.LineHeight = 1.1f;
+    style.ShrinkBeforeWrapping = true;
     return plate.AddChild("Name").Add<Text>(style, Theme::Gold);
 }
 

@@ -40,10 +40,21 @@ struct Place {
 
 void AddNameTag(Node& place, const Kit& kit, const std::string& entry) {
     constexpr float Height = 72;
+    // No wider than the place and half again, so that a place near the edge keeps its name on the screen; a longer name
+    // shrinks, and then takes two lines.
+    constexpr float MaxWidth = 1.5f * PlaceSize.x;
+    constexpr TextStyle Style = [] {
+        auto style = Theme::Centered(Theme::Caption);
+        style.MinSize = Theme::SmallestText;
+        style.LineHeight = 1.1f;
+        style.ShrinkBeforeWrapping = true;
+        return style;
+    }();
     auto& tag = place.AddChild("Tag").Pin(Anchor::Bottom, {0, Height}, {0, -Height / 2}).FitToContent(Fit::Width);
+    tag.Hint({.MaxWidth = MaxWidth});
     tag.Add<Panel>(Theme::Overlay.Shape(Height / 2));
     tag.Add<OverlayLayout>(Insets::Symmetric(Theme::Gap, 0));
-    kit.AddWords(tag.AddChild("Name"), entry, Theme::Centered(Theme::Caption), Theme::Overlay.Content);
+    kit.AddWords(tag.AddChild("Name"), entry, Style, Theme::Overlay.Content);
 }
 
 void AddPlace(Node& content, const Kit& kit, const Place& place) {

@@ -23,6 +23,13 @@ constexpr TextStyle DescriptionStyle = [] {
     style.MinSize = 28;
     return style;
 }();
+/// Three lines of the smallest size: a title that needs more is cut.
+constexpr float HeaderHeight = 150;
+constexpr TextStyle HeaderStyle = [] {
+    auto style = Theme::Title;
+    style.MinSize = 40;
+    return style;
+}();
 constexpr TextStyle FooterStyle = Theme::Aligned(Theme::Label, HorizontalAlignment::Left);
 /// Under the line that is signed on: room for two lines of the smallest words.
 constexpr float CaptionHeight = 72;
@@ -59,7 +66,7 @@ Node& AddLetterhead(Node& paper, const Kit& kit) {
 Order& BuildOrder(Node& parent, const Kit& kit) {
     auto& paper = parent.AddChild("Order").Center(PaperSize);
     auto& column = AddLetterhead(paper, kit);
-    auto& header = column.AddChild("Header").Hint({.Height = 110}).Add<Text>(Theme::Title, Theme::Ink);
+    auto& header = column.AddChild("Header").Hint({.Height = HeaderHeight}).Add<Text>(HeaderStyle, Theme::Ink);
     AddRule(column);
     auto& description = column.AddChild("Description").Hint({.Flexible = 1}).Add<Text>(DescriptionStyle, Theme::Ink);
     auto& footer = column.AddChild("Footer").Hint({.Height = 80}).Add<Text>(FooterStyle, Theme::Wine);

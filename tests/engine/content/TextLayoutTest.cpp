@@ -47,6 +47,8 @@ TEST(TextLayout, BreaksLinesWhereAReaderWould) {
              {"ab c\u00A0de", {"ab", "cde"}},
              {"ñá ¿é?", {"ñá", "¿é?"}},
              {"<b>ab</b> c", {"ab", "c"}},
+             {"ab 15 cd", {"ab", "15cd"}},
+             {"ab 15\ncd", {"ab15", "cd"}},
          })
         EXPECT_EQ(LinesOf(LayOut(text, {50, 1000})), lines) << text;
 }
@@ -99,6 +101,26 @@ TEST(TextLayout, ALabelShrinksOntoOneLineBeforeItWraps) {
     const TextLayout wrapped = LayOut("ab cd", {15, 40}, style);
     EXPECT_EQ(wrapped.LineCount(), 2u);
     EXPECT_EQ(wrapped.FontSize(), 7);
+}
+
+TEST(TextLayout, CutsWhatDoesNotFitAtItsSmallestSizeAndMarksTheCut) {
+    TextStyle style = Plain;
+    style.MinSize = Plain.Size;
+    TextStyle oneLine = style;
+    oneLine.Wrap = false;
+    for (const auto& [text, box, lineStyle, lines] : std::vector<std::tuple<std::string, Vec2, TextStyle, Lines>>{
+             {"ab cd ef gh ij kl", {50, 45}, style, {"abcd", "efg\u2026"}},
+             {"ab cd ef gh", {50, 30}, style, {"abc\u2026"}},
+             {"abcdefgh", {50, 45}, oneLine, {"abcd\u2026"}},
+         }) {
+        const TextLayout layout = LayOut(text, box, lineStyle);
+        EXPECT_TRUE(layout.IsCut()) << text;
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_LE(layout.Size().x, box.x) << text;
+        EXPECT_EQ(layout.PlainText(), text);
+    }
+    EXPECT_FALSE(LayOut("ab cd", {50, 20}, style).IsCut());
+    EXPECT_FALSE(LayOut("ab cd ef gh", {50, 45}, Plain).IsCut());
 }
 
 TEST(Viewport, GrowsTallerOrWiderAndThenStandsInTheMiddle) {
