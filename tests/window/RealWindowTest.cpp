@@ -90,6 +90,17 @@ protected:
         }
     }
 
+    /// Makes a choice with the mouse, and returns once the game has taken it, well before it would save by itself.
+    void Choose() const {
+        ClickUntil([&] {
+            return Has("analytics.jsonl") &&
+                   Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
+        });
+    }
+
+    /// Ends the virtual display, as a log-out would.
+    void LoseDisplay() { _display.Stop(SIGTERM); }
+
     ContentCopy Content;
     TempFolder Data;
 
@@ -105,15 +116,29 @@ private:
     std::vector<Vec2> _clicks;
 };
 
-TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
-    auto game = Launch();
-    ClickUntil([&] {
-        return Has("analytics.jsonl") && Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
-    });
+/// Each signal that asks a program to end: Ctrl+C, kill, a closed terminal, Ctrl+\.
+class RealWindowEndedBy : public RealWindow, public testing::WithParamInterface<int> {};
 
-    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
+TEST_P(RealWindowEndedBy, ASignalEndsTheGameOnlyOnceTheLastChoiceIsSaved) {
+    auto game = Launch();
+    Choose();
+
+    EXPECT_EQ(game.Stop(GetParam()), 0) << Data.Read("log");
     EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, RealWindowEndedBy, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+                         [](const auto& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST_F(RealWindow, ALostDisplayEndsTheGameOnlyOnceTheLastChoiceIsSaved) {
+    auto game = Launch();
+    Choose();
+
+    LoseDisplay();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
+    EXPECT_THAT(Data.Read("log"), HasSubstr("The display was lost"));
 }
 
 TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {

@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "base/Log.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlDevice.h"
 
 #include <algorithm>
@@ -40,10 +42,12 @@ void AwaitEvent(std::optional<Seconds> time) {
                          static_cast<int>(std::min<std::int64_t>(milliseconds, std::numeric_limits<int>::max())));
 }
 
-/// SDL's video, with the handlers that turn SIGINT and SIGTERM into a quit event.
+/// SDL's video, which leaves the signals that ask the program to end to the window.
 class Video final {
 public:
     Video() {
+        // SDL would take SIGINT and SIGTERM alone.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -123,13 +127,17 @@ struct SdlWindow::Display {
     }
 
     Video Subsystem;
+    QuitSignals EndRequests{[] { SdlWindow::WakeUp(); }};
     SdlPtr<SDL_Window> Window;
     SdlPtr<SDL_Renderer> Renderer;
     std::optional<Painter> Brush;
 };
 
 SdlWindow::SdlWindow(const std::string& title, const SdlFonts& fonts, SdlDevice& device)
-    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)) {
+    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)), _displayLoss([this] {
+          Base::Log::Error("The display was lost, and the game ends");
+          _device.EnterBackground();
+      }) {
     ShareOneHeap();
 }
 
@@ -159,6 +167,7 @@ void SdlWindow::Run(const std::function<void()>& frame, const std::function<std:
     using Clock = std::chrono::steady_clock;
     for (auto due = Clock::now();; std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+        if (_display->EndRequests.TakeRequest()) Quit();
         if (_quitting) break;
         frame();
         due = std::max(due + FramePeriod, Clock::now());
@@ -178,7 +187,7 @@ void SdlWindow::Run(const std::function<void()>& frame, const std::function<std:
     _quitting = false;
 }
 
-void SdlWindow::WakeUp() const {
+void SdlWindow::WakeUp() {
     SDL_Event event{.type = WakeUpEvent()};
     SDL_PushEvent(&event);
 }
