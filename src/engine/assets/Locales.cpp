@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view English = "en";
+/// A code and a line break, with room to spare: anything longer is not one.
+constexpr std::uintmax_t MostChoiceBytes = 64;
 
 Locale ReadLocale(const IFileSystem& files, const std::filesystem::path& folder, const JsonReader& listed) {
     Locale locale{.Code = listed.As<std::string>()};
@@ -43,9 +45,12 @@ const std::string& Locale::PictureKey(std::string_view name) const {
     return picture->second;
 }
 
-Locales::Locales(const IFileSystem& files, const std::filesystem::path& contentFolder,
-                 std::vector<std::string> preferredCodes)
-    : _files(files), _folder(contentFolder / "locales"), _preferredCodes(std::move(preferredCodes)) {}
+Locales::Locales(IFileSystem& files, const std::filesystem::path& contentFolder,
+                 std::vector<std::string> preferredCodes, std::filesystem::path choiceFile)
+    : _files(files),
+      _folder(contentFolder / "locales"),
+      _preferredCodes(std::move(preferredCodes)),
+      _choiceFile(std::move(choiceFile)) {}
 
 Task<> Locales::InitializeAsync() {
     if (!_available.empty()) co_return;
@@ -54,7 +59,10 @@ Task<> Locales::InitializeAsync() {
     for (const JsonReader& listed : JsonReader::ReadFile(_files, _folder / "locales.json").Elements())
         locales.push_back(ReadLocale(_files, _folder, listed));
     _available = std::move(locales);
-    if (const Locale* start = StartLocale()) Select(*start);
+    if (const Locale* start = StartLocale()) {
+        _selected = start;
+        _selectedChanged.Emit(*start);
+    }
 }
 
 const Locale* Locales::Find(std::string_view code) const {
@@ -65,7 +73,9 @@ const Locale* Locales::Find(std::string_view code) const {
 void Locales::Select(const Locale& locale) {
     const Locale* own = Find(locale.Code);
     if (!own) throw std::invalid_argument(fmt::format("Locale '{}' is not available", locale.Code));
-    if (std::exchange(_selected, own) != own) _selectedChanged.Emit(*own);
+    if (std::exchange(_selected, own) == own) return;
+    KeepChoice(*own);
+    _selectedChanged.Emit(*own);
 }
 
 std::string Locales::Text(std::string_view table, std::string_view entry) const {
@@ -79,6 +89,7 @@ std::string Locales::Text(std::string_view table, std::string_view entry) const 
 }
 
 const Locale* Locales::StartLocale() const {
+    if (const Locale* chosen = ChosenLocale()) return chosen;
     for (const std::string& code : _preferredCodes) {
         if (const Locale* exact = Find(code)) return exact;
         for (const Locale& locale : _available)
@@ -86,6 +97,28 @@ const Locale* Locales::StartLocale() const {
     }
     if (const Locale* english = Find(English)) return english;
     return _available.empty() ? nullptr : &_available.front();
+}
+
+const Locale* Locales::ChosenLocale() const {
+    if (_choiceFile.empty() || !_files.Exists(_choiceFile)) return nullptr;
+    try {
+        const std::string code(Base::Trim(_files.ReadRegular(_choiceFile, MostChoiceBytes)));
+        if (const Locale* chosen = Find(code)) return chosen;
+        Base::Log::Warning("The language chosen before, '{}', is not offered any longer", Base::Log::Outside(code));
+    } catch (const std::exception& error) {
+        Base::Log::Warning("The language chosen before is forgotten: {}", error.what());
+    }
+    return nullptr;
+}
+
+// The choice still holds for this run when it cannot be kept.
+void Locales::KeepChoice(const Locale& locale) {
+    if (_choiceFile.empty()) return;
+    try {
+        ReplaceFile(_files, _choiceFile, locale.Code + "\n");
+    } catch (const std::exception& error) {
+        Base::Log::Warning("The choice of language cannot be kept for the next start: {}", error.what());
+    }
 }
 
 } // namespace Engine
