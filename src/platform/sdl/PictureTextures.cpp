@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "platform/sdl/Unwaited.h"
 
 #include <glm/common.hpp>
 
@@ -82,7 +83,8 @@ bool PictureTextures::IsWorthBaking(const PictureRecipe& recipe) const {
 
 void PictureTextures::StartBaking(const PictureRecipe& recipe) {
     const auto start = [this](const PictureRecipe& job) {
-        _entries.push_back({job, std::async(std::launch::async, BakeOnOwnThread, job)});
+        // A quit should not wait for a large picture that nobody will see.
+        _entries.push_back({job, RunUnwaited([job] { return BakeOnOwnThread(job); })});
     };
     start(recipe);
 
