@@ -25,7 +25,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view Story = R"(:: Start
-Lap $laps.
+(background: "office")(character: "odile", "left")Lap $laps.
 [[Stay->Start]]
 [[Sail->Start]][(set: $laps to $laps + 1)(set: $last to "sailed")]
 )";
@@ -98,14 +98,31 @@ protected:
         });
     }
 
+    /// As a player drags its corner, then waits until what the game holds stops changing.
+    void Resize(const Process& game, Vec2 size) const {
+        Process(
+            {"sh", "-c",
+             fmt::format(R"cmd(xdotool windowsize "$(xdotool search --sync --name '^Corvantis$')" {:.0f} {:.0f})cmd",
+                         size.x, size.y)},
+            _displayName, Data.Path() / "clicks")
+            .Wait();
+        double last = 0;
+        WaitUntil([&] {
+            std::this_thread::sleep_for(1s);
+            const double now = game.Resident();
+            return std::abs(std::exchange(last, now) - now) < 0.5;
+        });
+    }
+
     /// Ends the virtual display, as a log-out would.
     void LoseDisplay() { _display.Stop(SIGTERM); }
 
     ContentCopy Content;
     TempFolder Data;
 
-private:
     static constexpr Vec2 WindowSize{405, 720};
+
+private:
     static constexpr Vec2 WindowCorner = (Vec2(801, 800) - WindowSize) / 2.f;
 
     LoopbackServer _server;
@@ -157,6 +174,25 @@ TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
     constexpr auto most = 50ms;
 #endif
     EXPECT_LT(game.ProcessorTime() - before, most);
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
+}
+
+TEST_F(RealWindow, WhatALargerWindowNeededIsGivenBackWhenItShrinks) {
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    GTEST_SKIP() << "The sanitizers keep what is freed for a while.";
+#endif
+    auto game = Launch();
+    ClickUntil([&] {
+        return Has("save.json") && Data.Read("save.json").find(R"(agreement_signed\":true)") != std::string::npos;
+    });
+    Resize(game, WindowSize);
+    const double before = game.Resident();
+
+    Resize(game, {4000, 4000});
+    const double large = game.Resident();
+    EXPECT_GT(large - before, 50) << "Did the window grow?";
+    Resize(game, WindowSize);
+    EXPECT_LT(game.Resident() - before, 10) << before << " MB, then " << large << " MB";
     EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
 }
 

@@ -24,6 +24,8 @@ constexpr float ShareOfDisplayHeight = 0.9f;
 constexpr Pixels SmallestWindow{180, 320};
 constexpr Pixels IconSize{128, 128};
 constexpr float UnitsPerWheelNotch = 120;
+/// In bytes: a little more than a line of text in a large window; anything larger gets pages of its own.
+constexpr int LargestHeapBlock = 256 << 10;
 
 /// Ends an idle wait, and is otherwise ignored.
 Uint32 WakeUpEvent() {
@@ -75,10 +77,13 @@ bool PrefersSoftware() {
     return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidiactl", ignored);
 }
 
-/// Left to itself, glibc keeps a heap, with the room of its freed bitmaps, for each thread that bakes them.
+/// Left to itself, glibc keeps a heap, with the room of its freed bitmaps, for each thread that bakes them; and once a
+/// large bitmap has been given back, it takes those that follow from a heap that keeps their room when they are freed,
+/// so that all that a larger window needed stays with the game after it shrinks.
 void ShareOneHeap() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
 #endif
 }
 
