@@ -49,15 +49,30 @@ float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
 }
 
-/// Where a command may draw, in the target's pixels.
-Rect PixelBounds(const DrawCommand& command, const Viewport& viewport) {
+/// Where a command lands in the target, in its pixels.
+struct Footprint {
+    Transform ToPixels;
+    Rect Clip;
+    /// What it may draw on, clip aside; empty when it draws nothing whatever its opacity.
+    Rect Bounds;
+};
+
+Footprint FootprintOf(const DrawCommand& command, const Viewport& viewport) {
     const Transform toWindow = viewport.ToWindow();
     const Rect canvas{{0, 0}, viewport.CanvasSize()};
+    const Transform toPixels = toWindow * command.ToCanvas;
     const Rect clip = toWindow.Bounds(canvas.Intersection(command.Clip.value_or(canvas)));
     const Rect extent = std::visit([&](const auto& shape) { return Extent(shape, command.Area); }, command.Shape);
-    const Rect bounds = (toWindow * command.ToCanvas).Bounds(extent);
-    if (extent.IsEmpty() || !std::isfinite(bounds.Width() + bounds.Height())) return {};
-    return Grown(bounds, RegionMargin).Intersection(clip);
+    const Rect bounds = toPixels.Bounds(extent);
+    const bool drawsAnything =
+        !extent.IsEmpty() && std::isnormal(toPixels.Determinant()) && std::isfinite(bounds.Width() + bounds.Height());
+    return {toPixels, clip, drawsAnything ? bounds : Rect{}};
+}
+
+/// What a command may have changed in the target's pixels.
+Rect PixelBounds(const DrawCommand& command, const Viewport& viewport) {
+    const Footprint footprint = FootprintOf(command, viewport);
+    return footprint.Bounds.IsEmpty() ? Rect{} : Grown(footprint.Bounds, RegionMargin).Intersection(footprint.Clip);
 }
 
 /// Joins boxes that overlap, until none do.
@@ -156,18 +171,10 @@ std::vector<Rect> Painter::StandInBounds(const std::vector<Item>& items) const {
 }
 
 std::vector<Painter::Item> Painter::VisibleItems(const DrawList& frame, const Viewport& viewport) {
-    const Transform toWindow = viewport.ToWindow();
-    const Rect canvas{{0, 0}, viewport.CanvasSize()};
-
     std::vector<Item> items;
     for (const DrawCommand& command : frame) {
-        const Transform toPixels = toWindow * command.ToCanvas;
-        const Rect clip = toWindow.Bounds(canvas.Intersection(command.Clip.value_or(canvas)));
-        const Rect extent = std::visit([&](const auto& shape) { return Extent(shape, command.Area); }, command.Shape);
-        const Rect bounds = toPixels.Bounds(extent);
-        const bool hasSubstance = command.Opacity > 0 && !extent.IsEmpty() && std::isnormal(toPixels.Determinant()) &&
-                                  std::isfinite(bounds.Width() + bounds.Height());
-        if (hasSubstance && !bounds.Intersection(clip).IsEmpty())
+        const auto [toPixels, clip, bounds] = FootprintOf(command, viewport);
+        if (command.Opacity > 0 && !bounds.IsEmpty() && !bounds.Intersection(clip).IsEmpty())
             items.push_back({&command, toPixels, Placement::Of(command.Area, toPixels), clip});
     }
     return items;
