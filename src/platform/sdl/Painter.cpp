@@ -161,8 +161,7 @@ std::vector<Rect> Painter::StandInBounds(const std::vector<Item>& items) const {
         const auto* picture = std::get_if<PictureShape>(&item.Command->Shape);
         if (!picture) continue;
         for (const PictureLayer& layer : LayersOf(*picture, item.Place, _screenSize)) {
-            const auto* entry = _pictures.Nearest(layer.Recipe);
-            if (entry && entry->Recipe == layer.Recipe) continue;
+            if (_pictures.ReadinessOf(layer.Recipe) == Readiness::Exact) continue;
             bounds.push_back(Grown(item.ToPixels.Bounds(item.Command->Area), RegionMargin).Intersection(item.Clip));
             break;
         }
