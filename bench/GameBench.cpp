@@ -85,6 +85,40 @@ void Reading(benchmark::State& state) {
     state.counters["percent_of_a_core"] = 100 * ((game.ProcessorTime() - before) / 10s);
 }
 
+/// Where a tap on the control lands in the window, which opens at 540x960 on a display of 1920x1080.
+Vec2 TapOn(const SceneDriver& player, std::string_view control) {
+    player.WaitUntil([&] { return player.FindTappable(control); });
+    player.Pass(2s);
+    const Vec2 point = player.FindTappable(control)->Owner().WorldBounds().Center();
+    player.Click(control);
+    return Viewport(Vec2(540, 960)).ToWindow().Apply(point);
+}
+
+/// The real program while the map waits for the player to pick a place, and its arrows bob.
+void Map(benchmark::State& state) {
+    const TempFolder data;
+    std::vector<Vec2> taps;
+    {
+        GameHarness rehearsal({.Data = data.Path()});
+        Play(rehearsal, "tap @agree");
+        for (const std::string_view control : {"menu", "map"}) taps.push_back(TapOn(rehearsal.Player(), control));
+    }
+    const char* display = std::getenv("DISPLAY");
+    const auto game = Launch(data.Path());
+    for (const Vec2 tap : taps) {
+        std::this_thread::sleep_for(5s);
+        constexpr std::string_view click =
+            R"cmd(xdotool mousemove --window "$(xdotool search --sync --name '^Corvantis$')" {:.0f} {:.0f} click 1)cmd";
+        Process({"sh", "-c", fmt::format(click, tap.x, tap.y)}, display ? display : "", data.Path() / "clicks").Wait();
+    }
+    // The map zooms in and shows its places one after another.
+    std::this_thread::sleep_for(10s);
+
+    const auto before = game.ProcessorTime();
+    for ([[maybe_unused]] const auto iteration : state) std::this_thread::sleep_for(10s);
+    state.counters["percent_of_a_core"] = 100 * ((game.ProcessorTime() - before) / 10s);
+}
+
 /// Hands frames to a window, and keeps count of what the drawing takes.
 struct TimedWindow final : IRenderer {
     Vec2 CanvasSize() const override { return Real.CanvasSize(); }
@@ -147,6 +181,7 @@ void Silence(const benchmark::State&) {
 BENCHMARK(StartUp)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullStory)->Iterations(1)->Unit(benchmark::kSecond)->Setup(Silence);
 BENCHMARK(Reading)->Iterations(1)->Unit(benchmark::kSecond)->Setup(Silence);
+BENCHMARK(Map)->Iterations(1)->Unit(benchmark::kSecond)->Setup(Silence);
 BENCHMARK(ThousandPassages)->Iterations(1)->Unit(benchmark::kSecond)->Setup(Silence);
 
 } // namespace

@@ -18,11 +18,22 @@ namespace Game {
 
 using namespace Engine;
 
+namespace {
+
+/// Beside the save, the language that the player chose in the menu.
+std::filesystem::path ChoiceOfLanguage(const IDevice& device) {
+    const auto folder = device.DataFolder();
+    return folder.empty() ? folder : folder / "language.txt";
+}
+
+} // namespace
+
 Application::Application(Platform platform)
     : _platform(std::move(platform)),
       _loop(_platform.Clock),
       _catalogue(_platform.Files, _platform.ContentFolder),
-      _locales(_platform.Files, _platform.ContentFolder, _platform.Device.PreferredLocales()),
+      _locales(_platform.Files, _platform.ContentFolder, _platform.Device.PreferredLocales(),
+               ChoiceOfLanguage(_platform.Device)),
       _kit(_catalogue, _locales),
       _scene(_loop, _platform.Fonts) {
     // Ahead of the start-up steps, because the curtain reports their failure in the player's language.

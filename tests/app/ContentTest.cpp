@@ -58,7 +58,8 @@ void ExpectSound(const Nodes::Story& story) {
     }
 
     const ContentCatalogue catalogue(Files, Content);
-    const Locales locales(Files, Content, {});
+    DiskFileSystem files;
+    const Locales locales(files, Content, {});
     const auto animations = MakeAnimationConfig(Kit(catalogue, locales));
     for (const auto& [id, passage] : *story.Passages) {
         SCOPED_TRACE(id.Value);

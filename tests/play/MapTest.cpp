@@ -121,6 +121,22 @@ TEST_F(Maps, AnArrowPulsesAboutItsRestingScaleHoweverOftenItIsRestarted) {
     EXPECT_NEAR(gate.FindChild("Arrow")->Scale.x, 1, 0.01);
 }
 
+TEST_F(Maps, LetTheGameRestOnceNothingMovesOnThemAndOnceTheyAreLeft) {
+    const auto resting = [&] { return Player().Root().Loop().IdleTime() != Seconds::zero(); };
+    // A place that leads nowhere has no arrow to bob.
+    const auto still = OpenMap(">>capital\n~capital\ngate");
+    Play("see Road to the island\nwait 2");
+    EXPECT_TRUE(resting());
+
+    Player().Click("back");
+    const auto bobbing = OpenMap(">>capital\n~capital\ngate>>");
+    Play("wait 2");
+    EXPECT_FALSE(resting());
+    Player().Click("back");
+    Play("see Begin.\nwait 1");
+    EXPECT_TRUE(resting());
+}
+
 TEST_F(Maps, AMapThatScrollsCentresOnEachPlaceAndCannotBePulledFarPastItsEdge) {
     const auto opening = OpenMap(">>island\n~island\ncapital");
     Play("see The capital");

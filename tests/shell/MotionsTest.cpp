@@ -58,7 +58,7 @@ TEST_F(ShellMotions, ASlideLeavesTheWayItCame) {
 TEST_F(ShellMotions, TheCurtainsLaterMotionsReplaceItsEarlierOnes) {
     auto& bar = Subject.AddChild("Loader").Add<Panel>(Colors::White);
     auto& failure = Subject.AddChild("Failure");
-    const DiskFileSystem files;
+    DiskFileSystem files;
     const Locales locales(files, {}, {});
     auto& message = failure.Add<LocalizedText>(failure.Add<Text>(TextStyle{}, Colors::White), locales, "UI");
     auto& curtain = Subject.Add<Curtain>(Curtain::Parts{Group, Subject.AddChild("Background"), bar.Owner(), bar,

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -60,6 +61,14 @@ std::chrono::duration<double> Process::ProcessorTime() const {
     clock_getcpuclockid(_id, &clock);
     clock_gettime(clock, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double Process::Resident() const {
+    std::ifstream status("/proc/" + std::to_string(_id) + "/status");
+    for (std::string word; status >> word && word != "VmRSS:";) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
 }
 
 } // namespace Testing

@@ -21,6 +21,8 @@ public:
     pid_t Id() const { return _id; }
     /// What it has spent of the processors' time so far.
     std::chrono::duration<double> ProcessorTime() const;
+    /// What it holds of the memory now, in megabytes.
+    double Resident() const;
 
     /// Each returns the exit code, or minus the number of the signal that ended it.
     int Wait();

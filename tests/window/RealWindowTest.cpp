@@ -25,7 +25,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::string_view Story = R"(:: Start
-Lap $laps.
+(background: "office")(character: "odile", "left")Lap $laps.
 [[Stay->Start]]
 [[Sail->Start]][(set: $laps to $laps + 1)(set: $last to "sailed")]
 )";
@@ -92,11 +92,39 @@ protected:
         }
     }
 
+    /// Makes a choice with the mouse, and returns once the game has taken it, well before it would save by itself.
+    void Choose() const {
+        ClickUntil([&] {
+            return Has("analytics.jsonl") &&
+                   Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
+        });
+    }
+
+    /// As a player drags its corner, then waits until what the game holds stops changing.
+    void Resize(const Process& game, Vec2 size) const {
+        Process(
+            {"sh", "-c",
+             fmt::format(R"cmd(xdotool windowsize "$(xdotool search --sync --name '^Corvantis$')" {:.0f} {:.0f})cmd",
+                         size.x, size.y)},
+            _displayName, Data.Path() / "clicks")
+            .Wait();
+        double last = 0;
+        WaitUntil([&] {
+            std::this_thread::sleep_for(1s);
+            const double now = game.Resident();
+            return std::abs(std::exchange(last, now) - now) < 0.5;
+        });
+    }
+
+    /// Ends the virtual display, as a log-out would.
+    void LoseDisplay() { _display.Stop(SIGTERM); }
+
     ContentCopy Content;
     TempFolder Data;
 
-private:
     static constexpr Vec2 WindowSize{405, 720};
+
+private:
     static constexpr Vec2 WindowCorner = (Vec2(801, 800) - WindowSize) / 2.f;
 
     LoopbackServer _server;
@@ -107,15 +135,29 @@ private:
     std::vector<Vec2> _clicks;
 };
 
-TEST_F(RealWindow, AChoiceMadeWithTheMouseIsInTheSaveFileAfterATermination) {
-    auto game = Launch();
-    ClickUntil([&] {
-        return Has("analytics.jsonl") && Data.Read("analytics.jsonl").find("chapter_completion") != std::string::npos;
-    });
+/// Each signal that asks a program to end: Ctrl+C, kill, a closed terminal, Ctrl+\.
+class RealWindowEndedBy : public RealWindow, public testing::WithParamInterface<int> {};
 
-    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
+TEST_P(RealWindowEndedBy, ASignalEndsTheGameOnlyOnceTheLastChoiceIsSaved) {
+    auto game = Launch();
+    Choose();
+
+    EXPECT_EQ(game.Stop(GetParam()), 0) << Data.Read("log");
     EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
     EXPECT_THAT(Data.Read("log"), testing::AllOf(HasSubstr("Game started in"), Not(HasSubstr("[error]"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSignal, RealWindowEndedBy, testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT),
+                         [](const auto& signal) { return std::string(sigabbrev_np(signal.param)); });
+
+TEST_F(RealWindow, ALostDisplayEndsTheGameOnlyOnceTheLastChoiceIsSaved) {
+    auto game = Launch();
+    Choose();
+
+    LoseDisplay();
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(Data.Read("save.json"), HasSubstr("sailed"));
+    EXPECT_THAT(Data.Read("log"), HasSubstr("The display was lost"));
 }
 
 TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
@@ -134,6 +176,25 @@ TEST_F(RealWindow, APassageThatWaitsForAChoiceCostsAlmostNoProcessorTime) {
     constexpr auto most = 50ms;
 #endif
     EXPECT_LT(game.ProcessorTime() - before, most);
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
+}
+
+TEST_F(RealWindow, WhatALargerWindowNeededIsGivenBackWhenItShrinks) {
+#if defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    GTEST_SKIP() << "The sanitizers keep what is freed for a while.";
+#endif
+    auto game = Launch();
+    ClickUntil([&] {
+        return Has("save.json") && Data.Read("save.json").find(R"(agreement_signed\":true)") != std::string::npos;
+    });
+    Resize(game, WindowSize);
+    const double before = game.Resident();
+
+    Resize(game, {4000, 4000});
+    const double large = game.Resident();
+    EXPECT_GT(large - before, 50) << "Did the window grow?";
+    Resize(game, WindowSize);
+    EXPECT_LT(game.Resident() - before, 10) << before << " MB, then " << large << " MB";
     EXPECT_EQ(game.Stop(SIGTERM), 0) << Data.Read("log");
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view English = "en";
 /// A hundred times the words that the game ships in each language.
 constexpr std::uintmax_t MaxLocaleBytes = 256 * 1024;
+/// A code and a line break, with room to spare: anything longer is not one.
+constexpr std::uintmax_t MostChoiceBytes = 64;
 
 /// Checks that each text of a locale is short enough to lay out in a moment, as the interface's words are.
 void CheckLengths(const JsonReader& member) {
@@ -54,9 +56,12 @@ const std::string& Locale::PictureKey(std::string_view name) const {
     return picture->second;
 }
 
-Locales::Locales(const IFileSystem& files, const std::filesystem::path& contentFolder,
-                 std::vector<std::string> preferredCodes)
-    : _files(files), _folder(contentFolder / "locales"), _preferredCodes(std::move(preferredCodes)) {}
+Locales::Locales(IFileSystem& files, const std::filesystem::path& contentFolder,
+                 std::vector<std::string> preferredCodes, std::filesystem::path choiceFile)
+    : _files(files),
+      _folder(contentFolder / "locales"),
+      _preferredCodes(std::move(preferredCodes)),
+      _choiceFile(std::move(choiceFile)) {}
 
 Task<> Locales::InitializeAsync() {
     if (!_available.empty()) co_return;
@@ -65,7 +70,10 @@ Task<> Locales::InitializeAsync() {
     for (const JsonReader& listed : JsonReader::ReadFile(_files, _folder / "locales.json", MaxLocaleBytes).Elements())
         locales.push_back(ReadLocale(_files, _folder, listed));
     _available = std::move(locales);
-    if (const Locale* start = StartLocale()) Select(*start);
+    if (const Locale* start = StartLocale()) {
+        _selected = start;
+        _selectedChanged.Emit(*start);
+    }
 }
 
 const Locale* Locales::Find(std::string_view code) const {
@@ -76,7 +84,9 @@ const Locale* Locales::Find(std::string_view code) const {
 void Locales::Select(const Locale& locale) {
     const Locale* own = Find(locale.Code);
     if (!own) throw std::invalid_argument(fmt::format("Locale '{}' is not available", locale.Code));
-    if (std::exchange(_selected, own) != own) _selectedChanged.Emit(*own);
+    if (std::exchange(_selected, own) == own) return;
+    KeepChoice(*own);
+    _selectedChanged.Emit(*own);
 }
 
 std::string Locales::Text(std::string_view table, std::string_view entry) const {
@@ -90,6 +100,7 @@ std::string Locales::Text(std::string_view table, std::string_view entry) const 
 }
 
 const Locale* Locales::StartLocale() const {
+    if (const Locale* chosen = ChosenLocale()) return chosen;
     for (const std::string& code : _preferredCodes) {
         if (const Locale* exact = Find(code)) return exact;
         for (const Locale& locale : _available)
@@ -97,6 +108,29 @@ const Locale* Locales::StartLocale() const {
     }
     if (const Locale* english = Find(English)) return english;
     return _available.empty() ? nullptr : &_available.front();
+}
+
+const Locale* Locales::ChosenLocale() const {
+    if (_choiceFile.empty()) return nullptr;
+    try {
+        if (!_files.Exists(_choiceFile)) return nullptr;
+        const std::string code(Base::Trim(_files.ReadRegular(_choiceFile, MostChoiceBytes)));
+        if (const Locale* chosen = Find(code)) return chosen;
+        Base::Log::Warning("The language chosen before, '{}', is not offered any longer", Base::Log::Outside(code));
+    } catch (const std::exception& error) {
+        Base::Log::Warning("The language chosen before is forgotten: {}", error.what());
+    }
+    return nullptr;
+}
+
+// The choice still holds for this run when it cannot be kept.
+void Locales::KeepChoice(const Locale& locale) {
+    if (_choiceFile.empty()) return;
+    try {
+        ReplaceFile(_files, _choiceFile, locale.Code + "\n");
+    } catch (const std::exception& error) {
+        Base::Log::Warning("The choice of language cannot be kept for the next start: {}", error.what());
+    }
 }
 
 } // namespace Engine

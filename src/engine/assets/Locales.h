@@ -37,11 +37,13 @@ struct Locale {
 /// `locales/locales.json` in the content folder lists their codes, and `locales/<code>.json` describes each.
 class Locales final {
 public:
-    /// `preferredCodes` are the player's languages, best first, such as "es-MX".
-    Locales(const IFileSystem& files, const std::filesystem::path& contentFolder,
-            std::vector<std::string> preferredCodes);
+    /// `preferredCodes` are the system's languages for the player, best first, such as "es-MX". `choiceFile`, unless
+    /// empty, keeps the language that the player chose, for the next start.
+    Locales(IFileSystem& files, const std::filesystem::path& contentFolder, std::vector<std::string> preferredCodes,
+            std::filesystem::path choiceFile = {});
 
-    /// Reads the locales, once, and selects the player's best language, else English, else the first.
+    /// Reads the locales, once, and selects the language that the player chose, else their best language, else
+    /// English, else the first.
     Task<> InitializeAsync();
 
     /// Empty until initialized, and the same objects from then on.
@@ -50,7 +52,7 @@ public:
 
     /// None until initialized.
     const Locale* Selected() const { return _selected; }
-    /// Takes one of the available locales.
+    /// Takes one of the available locales, as the player's choice, which is kept when it changes the locale.
     void Select(const Locale& locale);
     /// Raised when another locale has been selected, the first one included.
     const Base::Signal<Locale>& SelectedChanged() const { return _selectedChanged; }
@@ -61,10 +63,13 @@ public:
 
 private:
     const Locale* StartLocale() const;
+    const Locale* ChosenLocale() const;
+    void KeepChoice(const Locale& locale);
 
-    const IFileSystem& _files;
+    IFileSystem& _files;
     std::filesystem::path _folder;
     std::vector<std::string> _preferredCodes;
+    std::filesystem::path _choiceFile;
     std::vector<Locale> _available;
     const Locale* _selected = nullptr;
     Base::Signal<Locale> _selectedChanged;

@@ -35,6 +35,69 @@ Rect Extent(const TextShape& text, const Rect& area) {
     return Grown(text.Layout->BlockIn(area), text.Layout->FontSize() * TextOverhang);
 }
 
+/// Beyond the shape's own extent: rounding, and the margin of a turned picture.
+constexpr float RegionMargin = 2;
+/// More boxes than this, or a larger share of the screen, and the whole frame is drawn again.
+constexpr std::size_t MostRegions = 8;
+constexpr float LargestShareOfScreen = 0.5f;
+
+Rect Enclosing(const Rect& one, const Rect& other) {
+    return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
+/// Where a command lands in the target, in its pixels.
+struct Footprint {
+    Transform ToPixels;
+    Rect Clip;
+    /// What it may draw on, clip aside; empty when it draws nothing whatever its opacity.
+    Rect Bounds;
+};
+
+Footprint FootprintOf(const DrawCommand& command, const Viewport& viewport) {
+    const Transform toWindow = viewport.ToWindow();
+    const Rect canvas{{0, 0}, viewport.CanvasSize()};
+    const Transform toPixels = toWindow * command.ToCanvas;
+    const Rect clip = toWindow.Bounds(canvas.Intersection(command.Clip.value_or(canvas)));
+    const Rect extent = std::visit([&](const auto& shape) { return Extent(shape, command.Area); }, command.Shape);
+    const Rect bounds = toPixels.Bounds(extent);
+    const bool drawsAnything =
+        !extent.IsEmpty() && std::isnormal(toPixels.Determinant()) && std::isfinite(bounds.Width() + bounds.Height());
+    return {toPixels, clip, drawsAnything ? bounds : Rect{}};
+}
+
+/// What a command may have changed in the target's pixels.
+Rect PixelBounds(const DrawCommand& command, const Viewport& viewport) {
+    const Footprint footprint = FootprintOf(command, viewport);
+    return footprint.Bounds.IsEmpty() ? Rect{} : Grown(footprint.Bounds, RegionMargin).Intersection(footprint.Clip);
+}
+
+/// Joins boxes that overlap, until none do.
+std::vector<Rect> Merged(std::vector<Rect> boxes) {
+    std::erase_if(boxes, [](const Rect& box) { return box.IsEmpty(); });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t one = 0; one < boxes.size() && !joined; ++one) {
+            for (std::size_t other = one + 1; other < boxes.size() && !joined; ++other) {
+                if (boxes[one].Intersection(boxes[other]).IsEmpty()) continue;
+                boxes[one] = Enclosing(boxes[one], boxes[other]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                joined = true;
+            }
+        }
+    }
+    return boxes;
+}
+
+SDL_Rect WholePixels(const Rect& box, Vec2 screenSize) {
+    const Pixels min = glm::max(Pixels(glm::floor(box.Min)), Pixels(0));
+    const Pixels max = glm::min(Pixels(glm::ceil(box.Max)), Pixels(glm::ceil(screenSize)));
+    return ToSdlRect(min, glm::max(max - min, Pixels(0)));
+}
+
 Color Faded(Color color, float opacity) {
     return color.WithAlpha(color.A * opacity);
 }
@@ -47,10 +110,14 @@ float Quantized(float value, float steps) {
 } // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const SdlFonts& fonts, PictureTiming timing)
-    : _renderer(renderer), _fonts(fonts), _pictures(renderer, timing), _panels(renderer), _texts(renderer) {}
+    : _renderer(renderer), _fonts(fonts), _pictures(renderer, timing), _panels(renderer), _texts(renderer) {
+    // Other renderers may hand back any old buffer after each present.
+    SDL_RendererInfo info{};
+    _keepsPixels = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool Painter::Paint(const DrawList& frame, const Viewport& viewport) {
-    if (_shownIn == viewport && _shown == frame) return false;
+    if (IsSettled(frame, viewport)) return false;
 
     _screenSize = viewport.CanvasSize() * viewport.PixelsPerUnit();
     const std::vector<Item> items = VisibleItems(frame, viewport);
@@ -59,25 +126,54 @@ bool Painter::Paint(const DrawList& frame, const Viewport& viewport) {
     _framesPutOff = readiness == Readiness::Missing ? _framesPutOff + 1 : 0;
     if (_framesPutOff > 0 && _framesPutOff <= MostFramesPutOff) return false;
 
-    DrawAll(items);
+    const auto regions = ChangedRegions(frame, viewport);
+    DrawAll(items, regions);
     _shown = frame;
-    _shownIn = readiness == Readiness::Exact ? std::optional(viewport) : std::nullopt;
-    return true;
+    _shownIn = viewport;
+    _standIns = readiness == Readiness::Exact ? std::vector<Rect>() : StandInBounds(items);
+    return !regions.empty();
+}
+
+std::vector<SDL_Rect> Painter::ChangedRegions(const DrawList& frame, const Viewport& viewport) const {
+    const std::vector<SDL_Rect> whole{WholePixels({{0, 0}, _screenSize}, _screenSize)};
+    if (!_keepsPixels || _shownIn != viewport || frame.size() != _shown.size()) return whole;
+
+    std::vector<Rect> changed = _standIns;
+    for (std::size_t index = 0; index < frame.size(); ++index) {
+        if (frame[index] == _shown[index]) continue;
+        changed.push_back(PixelBounds(_shown[index], viewport));
+        changed.push_back(PixelBounds(frame[index], viewport));
+    }
+    changed = Merged(std::move(changed));
+    float area = 0;
+    for (const Rect& box : changed) area += AreaOf(box);
+    if (changed.size() > MostRegions || area > LargestShareOfScreen * AreaOf({{0, 0}, _screenSize})) return whole;
+
+    std::vector<SDL_Rect> regions;
+    for (const Rect& box : changed)
+        if (const SDL_Rect region = WholePixels(box, _screenSize); !SDL_RectEmpty(&region)) regions.push_back(region);
+    return regions;
+}
+
+std::vector<Rect> Painter::StandInBounds(const std::vector<Item>& items) const {
+    std::vector<Rect> bounds;
+    for (const Item& item : items) {
+        const auto* picture = std::get_if<PictureShape>(&item.Command->Shape);
+        if (!picture) continue;
+        for (const PictureLayer& layer : LayersOf(*picture, item.Place, _screenSize)) {
+            if (_pictures.ReadinessOf(layer.Recipe) == Readiness::Exact) continue;
+            bounds.push_back(Grown(item.ToPixels.Bounds(item.Command->Area), RegionMargin).Intersection(item.Clip));
+            break;
+        }
+    }
+    return bounds;
 }
 
 std::vector<Painter::Item> Painter::VisibleItems(const DrawList& frame, const Viewport& viewport) {
-    const Transform toWindow = viewport.ToWindow();
-    const Rect canvas{{0, 0}, viewport.CanvasSize()};
-
     std::vector<Item> items;
     for (const DrawCommand& command : frame) {
-        const Transform toPixels = toWindow * command.ToCanvas;
-        const Rect clip = toWindow.Bounds(canvas.Intersection(command.Clip.value_or(canvas)));
-        const Rect extent = std::visit([&](const auto& shape) { return Extent(shape, command.Area); }, command.Shape);
-        const Rect bounds = toPixels.Bounds(extent);
-        const bool hasSubstance = command.Opacity > 0 && !extent.IsEmpty() && std::isnormal(toPixels.Determinant()) &&
-                                  std::isfinite(bounds.Width() + bounds.Height());
-        if (hasSubstance && !bounds.Intersection(clip).IsEmpty())
+        const auto [toPixels, clip, bounds] = FootprintOf(command, viewport);
+        if (command.Opacity > 0 && !bounds.IsEmpty() && !bounds.Intersection(clip).IsEmpty())
             items.push_back({&command, toPixels, Placement::Of(command.Area, toPixels), clip});
     }
     return items;
@@ -92,16 +188,21 @@ Readiness Painter::PreparePictures(const std::vector<Item>& items) {
     return _pictures.Prepare(std::move(wanted));
 }
 
-void Painter::DrawAll(const std::vector<Item>& items) {
+void Painter::DrawAll(const std::vector<Item>& items, const std::vector<SDL_Rect>& regions) {
     const Pixel backdrop = Pixel::From(Backdrop);
     SDL_SetRenderDrawColor(&_renderer, backdrop.R, backdrop.G, backdrop.B, backdrop.A);
-    SDL_RenderClear(&_renderer);
+    SDL_SetRenderDrawBlendMode(&_renderer, SDL_BLENDMODE_NONE);
 
-    for (const Item& item : items) {
-        const SDL_Rect clip = ToSdlRect(Rounded(item.Clip.Min), Rounded(item.Clip.Max) - Rounded(item.Clip.Min));
-        if (SDL_RectEmpty(&clip)) continue;
-        SDL_RenderSetClipRect(&_renderer, &clip);
-        std::visit([&](const auto& shape) { Draw(shape, item); }, item.Command->Shape);
+    for (const SDL_Rect& region : regions) {
+        SDL_RenderSetClipRect(&_renderer, &region);
+        SDL_RenderFillRect(&_renderer, &region);
+        for (const Item& item : items) {
+            const SDL_Rect whole = ToSdlRect(Rounded(item.Clip.Min), Rounded(item.Clip.Max) - Rounded(item.Clip.Min));
+            SDL_Rect clip{};
+            if (!SDL_IntersectRect(&whole, &region, &clip)) continue;
+            SDL_RenderSetClipRect(&_renderer, &clip);
+            std::visit([&](const auto& shape) { Draw(shape, item); }, item.Command->Shape);
+        }
     }
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SDL_RenderFlush(&_renderer);

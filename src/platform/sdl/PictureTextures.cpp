@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "platform/sdl/Unwaited.h"
 
 #include <glm/common.hpp>
 
@@ -35,7 +36,7 @@ Bitmap BakeOnOwnThread(const PictureRecipe& recipe, const std::stop_token& stop)
 } // namespace
 
 PictureTextures::~PictureTextures() {
-    // Each future waits for its thread, so the bakes still under way are told to stop first.
+    // What the bakes still under way make is thrown away, so they need not go on.
     _stop.request_stop();
 }
 
@@ -87,7 +88,8 @@ bool PictureTextures::IsWorthBaking(const PictureRecipe& recipe) const {
 
 void PictureTextures::StartBaking(const PictureRecipe& recipe) {
     const auto start = [this](const PictureRecipe& job) {
-        _entries.push_back({job, std::async(std::launch::async, BakeOnOwnThread, job, _stop.get_token())});
+        // A quit waits for no bake: a large picture that nobody will see is told to stop, and dropped.
+        _entries.push_back({job, RunUnwaited([job, stop = _stop.get_token()] { return BakeOnOwnThread(job, stop); })});
     };
     start(recipe);
 

@@ -44,13 +44,14 @@ public:
 
     /// The baked picture that is nearest to the recipe, if there is one.
     const Entry* Nearest(const PictureRecipe& recipe) const;
+    /// How well the recipe can be drawn now. A picture that cannot be read is drawn as well as it ever will be.
+    Readiness ReadinessOf(const PictureRecipe& recipe) const;
 
 private:
     const Entry* Find(const PictureRecipe& recipe) const;
     bool IsWorthBaking(const PictureRecipe& recipe) const;
     void StartBaking(const PictureRecipe& recipe);
     bool IsBroken(const Sprite& picture) const;
-    Readiness ReadinessOf(const PictureRecipe& recipe) const;
     void Collect(Entry& entry, std::chrono::steady_clock::time_point deadline);
     void Trim();
 

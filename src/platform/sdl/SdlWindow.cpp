@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "base/Log.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/QuitSignals.h"
 #include "platform/sdl/SdlDevice.h"
 
 #include <algorithm>
@@ -22,6 +24,8 @@ constexpr float ShareOfDisplayHeight = 0.9f;
 constexpr Pixels SmallestWindow{180, 320};
 constexpr Pixels IconSize{128, 128};
 constexpr float UnitsPerWheelNotch = 120;
+/// In bytes: a little more than a line of text in a large window; anything larger gets pages of its own.
+constexpr int LargestHeapBlock = 256 << 10;
 
 /// Ends an idle wait, and is otherwise ignored.
 Uint32 WakeUpEvent() {
@@ -40,10 +44,12 @@ void AwaitEvent(std::optional<Seconds> time) {
                          static_cast<int>(std::min<std::int64_t>(milliseconds, std::numeric_limits<int>::max())));
 }
 
-/// SDL's video, with the handlers that turn SIGINT and SIGTERM into a quit event.
+/// SDL's video, which leaves the signals that ask the program to end to the window.
 class Video final {
 public:
     Video() {
+        // SDL would take SIGINT and SIGTERM alone.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -71,10 +77,13 @@ bool PrefersSoftware() {
     return !std::filesystem::exists("/dev/dri", ignored) && !std::filesystem::exists("/dev/nvidiactl", ignored);
 }
 
-/// Left to itself, glibc keeps a heap, with the room of its freed bitmaps, for each thread that bakes them.
+/// Left to itself, glibc keeps a heap, with the room of its freed bitmaps, for each thread that bakes them; and once a
+/// large bitmap has been given back, it takes those that follow from a heap that keeps their room when they are freed,
+/// so that all that a larger window needed stays with the game after it shrinks.
 void ShareOneHeap() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
 #endif
 }
 
@@ -123,13 +132,17 @@ struct SdlWindow::Display {
     }
 
     Video Subsystem;
+    QuitSignals EndRequests{[] { SdlWindow::WakeUp(); }};
     SdlPtr<SDL_Window> Window;
     SdlPtr<SDL_Renderer> Renderer;
     std::optional<Painter> Brush;
 };
 
 SdlWindow::SdlWindow(const std::string& title, const SdlFonts& fonts, SdlDevice& device)
-    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)) {
+    : _fonts(fonts), _device(device), _display(std::make_unique<Display>(title)), _displayLoss([this] {
+          Base::Log::Error("The display was lost, and the game ends");
+          _device.EnterBackground();
+      }) {
     ShareOneHeap();
 }
 
@@ -159,6 +172,7 @@ void SdlWindow::Run(const std::function<void()>& frame, const std::function<std:
     using Clock = std::chrono::steady_clock;
     for (auto due = Clock::now();; std::this_thread::sleep_until(due)) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
+        if (_display->EndRequests.TakeRequest()) Quit();
         if (_quitting) break;
         frame();
         due = std::max(due + FramePeriod, Clock::now());
@@ -178,7 +192,7 @@ void SdlWindow::Run(const std::function<void()>& frame, const std::function<std:
     _quitting = false;
 }
 
-void SdlWindow::WakeUp() const {
+void SdlWindow::WakeUp() {
     SDL_Event event{.type = WakeUpEvent()};
     SDL_PushEvent(&event);
 }

@@ -4,6 +4,7 @@
 #include "engine/async/Seconds.h"
 #include "engine/draw/IRenderer.h"
 #include "engine/draw/PointerEvent.h"
+#include "platform/sdl/DisplayLoss.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ public:
 /// A resizable portrait window, and the loop that keeps it alive.
 class SdlWindow final : public IRenderer {
 public:
-    /// Throws NoDisplayError where nobody could see it. The device is told when the window leaves the screen.
+    /// Throws NoDisplayError where nobody could see it. The device is told when the window leaves the screen, and when
+    /// the display is lost, just before the program ends.
     SdlWindow(const std::string& title, const SdlFonts& fonts, SdlDevice& device);
     ~SdlWindow() override;
 
@@ -43,11 +45,11 @@ public:
     /// Sixty times a second raises the events that have come in, then calls `frame`, and sleeps in between.
     /// Once a frame has drawn nothing new, it sleeps for as long as `idleTime` allows (no value: forever), unless an
     /// event or WakeUp comes first; it then calls `frame` before it raises any event, so that the frame takes in the
-    /// time slept. Returns after Quit, when the window is closed, and on SIGINT or SIGTERM.
+    /// time slept. Returns after Quit, when the window is closed, and on SIGINT, SIGTERM, SIGHUP or SIGQUIT.
     void Run(const std::function<void()>& frame, const std::function<std::optional<Seconds>()>& idleTime = {});
     void Quit() { _quitting = true; }
     /// From any thread: ends an idle sleep.
-    void WakeUp() const;
+    static void WakeUp();
 
 private:
     struct Display;
@@ -60,6 +62,7 @@ private:
     const SdlFonts& _fonts;
     SdlDevice& _device;
     std::unique_ptr<Display> _display;
+    DisplayLoss _displayLoss;
     Base::Signal<PointerEvent> _pointer;
     bool _quitting = false;
     /// The last frame presented is on the screen as it is.

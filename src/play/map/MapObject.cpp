@@ -42,14 +42,33 @@ const std::string& MapObject::Id() const {
 
 void MapObject::SetSelectable(bool selectable) {
     _selectable = selectable;
-    auto& arrow = _parts.Arrow.Owner();
-    arrow.SetActive(selectable);
-
+    _parts.Arrow.Owner().SetActive(selectable);
     _parts.Arrow.SetAlpha(0);
+    StopArrow();
+    if (IsRunning()) StartArrow();
+}
+
+void MapObject::OnEnabled() {
+    StartArrow();
+}
+
+void MapObject::OnDisabled() {
+    StopArrow();
+}
+
+// A hidden arrow bobs for nobody, and would keep the game from resting.
+void MapObject::StartArrow() {
+    if (!_selectable) return;
+    auto& arrow = _parts.Arrow.Owner();
     _arrowFadeMotion.Replace(*this, FadeTo(_parts.Arrow, 1, 0.3s, Ease::InOutSine));
     _arrowPosMotion.Replace(
         *this, Swing(arrow.AnchoredPosition, _startArrowPosition, _startArrowPosition + Vec2(0, BobHeight)));
     _arrowScaleMotion.Replace(*this, Swing(arrow.Scale, _restingArrowScale * SmallestPulse, _restingArrowScale));
+}
+
+void MapObject::StopArrow() {
+    for (auto* motion : {&_arrowFadeMotion, &_arrowPosMotion, &_arrowScaleMotion})
+        while (motion->IsActive()) motion->Cancel();
 }
 
 Observable<MapObject*> MapObject::SelectedCommand() {

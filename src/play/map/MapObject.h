@@ -70,6 +70,11 @@ public:
     Engine::Task<> Play(std::string_view animationId) const;
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void StartArrow();
+    void StopArrow();
+
     Parts _parts;
     Engine::Vec2 _startArrowPosition;
     Engine::Vec2 _restingArrowScale;

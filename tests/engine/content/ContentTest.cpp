@@ -124,6 +124,40 @@ TEST_F(Content, TheStartLocaleIsThePlayersBestLanguageOrElseEnglish) {
     }
 }
 
+TEST_F(Content, TheLanguageThatThePlayerChoseWinsOverTheSystemsAtTheNextStart) {
+    const auto choice = Folder.Path() / "data/language.txt";
+    {
+        Locales locales(Files, Folder.Path(), {"en"}, choice);
+        locales.InitializeAsync().Result();
+        EXPECT_FALSE(std::filesystem::exists(choice)) << "The system's language is no choice of the player's.";
+        locales.Select(*locales.Find("es"));
+    }
+    Locales next(Files, Folder.Path(), {"en"}, choice);
+    next.InitializeAsync().Result();
+    EXPECT_EQ(next.Selected()->Code, "es");
+}
+
+TEST_F(Content, AChoiceOfLanguageThatCannotBeReadOrKeptLeavesTheStartToTheSystem) {
+    const auto choice = Folder.Path() / "language.txt";
+    for (const auto& [kept, warning] : std::map<std::string, std::string>{
+             {"xx\n", "'xx', is not offered"}, {"", "'', is not offered"}, {std::string(100, 'e'), "forgotten"}}) {
+        Folder.Write("language.txt", kept);
+        Locales locales(Files, Folder.Path(), {"en"}, choice);
+        locales.InitializeAsync().Result();
+        EXPECT_EQ(locales.Selected()->Code, "en") << kept;
+        EXPECT_THAT(Testing::TestLog::TakeWarnings(), ElementsAre(HasSubstr(warning)));
+    }
+
+    std::filesystem::remove(choice);
+    std::filesystem::create_directories(choice / "in the way");
+    Locales locales(Files, Folder.Path(), {"en"}, choice);
+    locales.InitializeAsync().Result();
+    locales.Select(*locales.Find("es"));
+    EXPECT_EQ(locales.Selected()->Code, "es");
+    EXPECT_THAT(Testing::TestLog::TakeWarnings(),
+                ElementsAre(HasSubstr("not a regular file"), HasSubstr("cannot be kept for the next start")));
+}
+
 TEST_F(Content, TextsFollowTheSelectedLocaleAndOnlyAChangeIsAnnounced) {
     Locales locales(Files, Folder.Path(), {});
     locales.InitializeAsync().Result();

@@ -277,6 +277,41 @@ TEST_F(SmoothPainting, APictureIsStretchedWhileItGrowsAndSharpOnceItRests) {
     EXPECT_TRUE(isSharp());
 }
 
+TEST_F(SmoothPainting, AFrameIsDrawnAgainOnlyWhereItChangedAndLooksAsIfDrawnWhole) {
+    const Sprite quarters = Quarters();
+    // A still picture, and a small panel that moves over it as an arrow bobs over a map.
+    const auto frameWith = [&](Vec2 panel, bool extra = false) {
+        DrawList frame{
+            Paper(), {PictureShape{quarters}, Square}, {PanelShape{Red, Red, 20}, Rect::FromCenter(panel, {80, 80})}};
+        if (extra) frame.push_back({PanelShape{Blue}, Rect::FromCenter({100, 1800}, {40, 40})});
+        return frame;
+    };
+    const Pixel mark{.B = 1, .G = 2, .R = 3, .A = 255};
+    struct Case {
+        DrawList Next;
+        bool Invalidated;
+        bool MarkStays;
+    };
+    for (const auto& [next, invalidated, markStays] :
+         {Case{frameWith({400, 450}), false, true}, Case{frameWith({400, 1500}, true), false, false},
+          Case{frameWith({400, 450}), true, false}}) {
+        Settle(frameWith({400, 400}));
+        // Where nothing changes, a frame drawn whole would paint over the mark.
+        Memory.At(500, 900) = mark;
+        if (invalidated) Brush.Invalidate();
+        Settle(next);
+        EXPECT_EQ(Memory.At(500, 900) == mark, markStays);
+
+        Bitmap whole{{540, 960}};
+        const auto surface = SurfaceOver(whole, SDL_PIXELFORMAT_XRGB8888);
+        const SdlPtr<SDL_Renderer> software{SDL_CreateSoftwareRenderer(surface.get())};
+        Painter fresh{*software, Fonts, PictureTiming::Exact};
+        fresh.Paint(next, View);
+        whole.At(500, 900) = Memory.At(500, 900);
+        EXPECT_TRUE(whole == Memory);
+    }
+}
+
 TEST_F(SmoothPainting, PicturesThatAreNoLongerShownAreDroppedOldestFirst) {
     PictureTextures textures(*Software, PictureTiming::Exact);
     std::vector<PictureRecipe> shown;
