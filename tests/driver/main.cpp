@@ -65,7 +65,8 @@ bool Run(Arguments arguments) {
         monkey.Report(std::cout);
         return monkey.Found().LayoutFaults.empty();
     }
-    Testing::Playthrough(game, std::cout, {arguments.Shots, arguments.CheckLayout}).Play(ReadArgument(arguments.Script));
+    Testing::Playthrough(game, std::cout, {arguments.Shots, arguments.CheckLayout})
+        .Play(ReadArgument(arguments.Script));
     return true;
 }
 
