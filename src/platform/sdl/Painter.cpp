@@ -40,6 +40,8 @@ constexpr float RegionMargin = 2;
 /// More boxes than this, or a larger share of the screen, and the whole frame is drawn again.
 constexpr std::size_t MostRegions = 8;
 constexpr float LargestShareOfScreen = 0.5f;
+/// Joining boxes costs the cube of their number at worst, and so many changes rarely leave the rest of a frame alone.
+constexpr std::size_t MostChangedBoxes = 64;
 
 Rect Enclosing(const Rect& one, const Rect& other) {
     return {glm::min(one.Min, other.Min), glm::max(one.Max, other.Max)};
@@ -144,6 +146,7 @@ std::vector<SDL_Rect> Painter::ChangedRegions(const DrawList& frame, const Viewp
         changed.push_back(PixelBounds(_shown[index], viewport));
         changed.push_back(PixelBounds(frame[index], viewport));
     }
+    if (changed.size() > MostChangedBoxes) return whole;
     changed = Merged(std::move(changed));
     float area = 0;
     for (const Rect& box : changed) area += AreaOf(box);
